@@ -1,0 +1,10 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+
+# Only the engine sees these.
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image freetype2 vorbisfile libcrypto libxxhash libzip libcurl)
+pkg_check_modules(CONTENT_TOOL_LIBRARIES REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg)
+pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)

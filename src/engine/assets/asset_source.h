@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Somewhere assets come from: a bundle, or the built-in resources. Names are paths with '/'; letter case
+// does not matter, and the extension may be left out.
+//
+// An asset type T has `static std::shared_ptr<T> Load(AssetSource&, std::string_view name)`, which answers
+// null for a missing asset and throws for a damaged one.
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+
+  virtual std::optional<Bytes> Read(std::string_view name) = 0;
+  virtual std::vector<std::string> Names() const = 0;
+
+  // The decoded asset, shared by all who ask. Null when it is missing or damaged; damage is logged.
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view name) {
+    const Decoder decode = [](AssetSource& source, std::string_view asset) -> std::shared_ptr<void> {
+      return T::Load(source, asset);
+    };
+    return std::static_pointer_cast<T>(LoadOnce(typeid(T), name, decode));
+  }
+
+ protected:
+  using Decoder = std::shared_ptr<void> (*)(AssetSource&, std::string_view);
+
+  std::shared_ptr<void> LoadOnce(std::type_index type, std::string_view name, Decoder decode);
+
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
+};
+
+}  // namespace engine
