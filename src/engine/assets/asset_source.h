@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,9 +8,9 @@
 #include <typeindex>
 #include <vector>
 
-namespace engine {
+#include "engine/assets/bytes.h"
 
-using Bytes = std::vector<std::uint8_t>;
+namespace engine {
 
 // Somewhere assets come from: a bundle, or the built-in resources. Names are paths with '/'; letter case
 // does not matter, and the extension may be left out.

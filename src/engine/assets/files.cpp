@@ -1,0 +1,115 @@
+#include "engine/assets/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An open file, closed with its scope.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+
+  bool Open(const fs::path& path, int flags) {
+    constexpr mode_t kReadAndWrite = 0666;
+    number_ = open(path.c_str(), flags | O_CLOEXEC, kReadAndWrite);
+    return number_ >= 0;
+  }
+  int Number() const { return number_; }
+
+ private:
+  int number_ = -1;
+};
+
+bool WriteAll(const Descriptor& file, ByteView content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file.Number(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content = content.subspan(written);
+  }
+  return true;
+}
+
+bool MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  errno = error.value();
+  return !error;
+}
+
+bool SyncFolder(const fs::path& path) {
+  Descriptor folder;
+  // EINVAL: this file system has no such thing as syncing a folder.
+  return folder.Open(path, O_RDONLY | O_DIRECTORY) && (fsync(folder.Number()) == 0 || errno == EINVAL);
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFile(const fs::path& path) {
+  Descriptor file;
+  struct stat status;
+  if (!file.Open(path, O_RDONLY) || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  Bytes content(status.st_size);
+  for (std::size_t filled = 0; filled < content.size();) {
+    const ssize_t count = read(file.Number(), content.data() + filled, content.size() - filled);
+    if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+    if (count > 0) filled += count;
+  }
+  return content;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (FileExists(entry->path())) names.push_back(entry->path().lexically_relative(folder).generic_string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) const {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // Named after the thread, so that writers of the same file never share one.
+  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+  const auto allowed = [&](FileStep step) {
+    if (!injectFailure || !injectFailure(step, path)) return true;
+    errno = ENOSPC;
+    return false;
+  };
+
+  Descriptor file;
+  const std::size_t half = content.size() / 2;
+  const bool replaced = allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
+                        allowed(FileStep::Create) && file.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC) &&
+                        WriteAll(file, content.first(half)) &&  //
+                        allowed(FileStep::Write) && WriteAll(file, content.subspan(half)) &&
+                        allowed(FileStep::Sync) && (!sync || fsync(file.Number()) == 0) &&
+                        allowed(FileStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
+                        allowed(FileStep::SyncFolder) && (!sync || SyncFolder(folder));
+  if (replaced) return {};
+  const std::error_code error(errno, std::generic_category());
+  unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace engine

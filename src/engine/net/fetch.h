@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/bytes.h"
+
+namespace engine {
+
+// One GET of an http, https or file address. It starts when it is made, runs beside the frames, and is
+// abandoned when it is destroyed:
+//
+//   Fetch fetch(url);
+//   while (!fetch.IsDone()) co_await NextFrame();
+class Fetch {
+ public:
+  static constexpr std::chrono::seconds kStallLimit{30};
+
+  // Fails once `stallLimit` of real time passes without a byte.
+  explicit Fetch(std::string url, std::chrono::milliseconds stallLimit = kStallLimit);
+  ~Fetch();
+
+  // Where game time runs faster than real time, this waits up to a frame's length for the end, so that a
+  // transfer takes no more game time than it would for a player.
+  bool IsDone() const;
+  // Blocks until it is done.
+  void Wait() const;
+  // From 0 to 1; 0 while the length is unknown.
+  float Progress() const;
+
+  // These three block until it is done. The error text is empty on success, and the body on failure.
+  const std::string& Error() const;
+  const Bytes& Body() const;
+  // The body as UTF-8, without its byte-order mark.
+  std::string_view Text() const;
+
+ private:
+  class Transfer;
+
+  std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/net/url.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/asset_names.h"
+
+namespace engine {
+namespace {
+
+std::string Encode(std::string_view text, std::string_view keptMarks) {
+  std::string encoded;
+  for (const char c : text) {
+    const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (alphanumeric || keptMarks.find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return encoded;
+}
+
+}  // namespace
+
+std::string PercentEncode(std::string_view text) { return Encode(text, "-._~"); }
+
+std::string PercentEncodePath(std::string_view path) { return Encode(path, "-._~/"); }
+
+std::string FileUrl(const std::filesystem::path& path) {
+  return "file://" + PercentEncodePath(std::filesystem::absolute(path).generic_string());
+}
+
+bool IsWebOrMarketUrl(std::string_view url) {
+  constexpr std::string_view kSchemes[] = {"http://", "https://", "market://"};
+  const std::string lower = LowerCase(url);
+  return std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == '\x7F'; }) &&
+         std::ranges::any_of(kSchemes, [&](auto scheme) { return lower.starts_with(scheme) && lower != scheme; });
+}
+
+}  // namespace engine

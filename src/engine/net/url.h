@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Percent-encodes everything but letters, digits and "-._~": one segment of a path, or a query's value.
+std::string PercentEncode(std::string_view text);
+// The same, keeping the '/' between segments.
+std::string PercentEncodePath(std::string_view path);
+
+// The file:// address of a file or folder.
+std::string FileUrl(const std::filesystem::path& path);
+
+// Whether an address from outside may be handed to the system to open: http, https or market, with no blank
+// or control character in it.
+bool IsWebOrMarketUrl(std::string_view url);
+
+}  // namespace engine
