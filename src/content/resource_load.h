@@ -11,8 +11,8 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 
-// How the game gets its assets: from the built-in resources by path, or from a cached bundle by bundle name and
-// asset name, in any letter case. Whatever is missing, damaged or of another type is null.
+// How the game gets its assets: from the built-in resources by path, or from a cached bundle by bundle name
+// and asset name, in any letter case. Whatever is missing, damaged or of another type is null.
 namespace MelvoUtility::ResourceLoad {
 
 // An asset's name in its bundle, such as "Sound/Common/SE_miss.ogg". None takes the bundle's first asset.
@@ -32,7 +32,8 @@ struct Location {
 };
 
 Location Locate(std::string_view bundleName, AssetName assetName);
-void LocateAsync(std::string_view bundleName, AssetName assetName, std::function<void(const Location&)> found);
+void LocateAsync(std::string_view bundleName, AssetName assetName,
+                 std::function<void(const Location&)> found);
 
 }  // namespace detail
 
@@ -49,10 +50,11 @@ std::shared_ptr<T> Load(std::string_view bundleName, AssetName assetName) {
 
 // A bundle that is not cached answers null inside the call; an asset only ever arrives in a later frame.
 template <class T>
-void LoadAsync(std::string_view bundleName, AssetName assetName, std::function<void(std::shared_ptr<T>)> callback) {
-  detail::LocateAsync(bundleName, assetName, [callback = std::move(callback)](const detail::Location& location) {
-    callback(location.Load<T>());
-  });
+void LoadAsync(std::string_view bundleName, AssetName assetName,
+               std::function<void(std::shared_ptr<T>)> callback) {
+  detail::LocateAsync(
+      bundleName, assetName,
+      [callback = std::move(callback)](const detail::Location& location) { callback(location.Load<T>()); });
 }
 
 // Whether the bundle's file is on the device and current.

@@ -20,12 +20,12 @@ struct CSVSource {
   std::function<void()> loadedCallback;
 };
 
-// A loader that fetches its own text. For an asynchronous source it must be owned by a shared pointer, through
-// which the load keeps it alive.
+// A loader that fetches its own text. For an asynchronous source it must be owned by a shared pointer,
+// through which the load keeps it alive.
 class CSVAssetLoader : public CSVLoaderBase, public std::enable_shared_from_this<CSVAssetLoader> {
  public:
-  // A missing file or built-in resource throws DataParserException. A missing bundle, or an asset missing from
-  // it, loads nothing and does not call back.
+  // A missing file or built-in resource throws DataParserException. A missing bundle, or an asset missing
+  // from it, loads nothing and does not call back.
   void LoadPath(const CSVSource& source);
 };
 

@@ -11,7 +11,8 @@ constexpr std::size_t kNowhere = std::string_view::npos;
 std::size_t FindClosingQuote(std::string_view line) {
   const char quote = line.front();
   std::size_t close = line.find(quote, 1);
-  while (close != kNowhere && close + 1 < line.size() && line[close + 1] != ',') close = line.find(quote, close + 1);
+  while (close != kNowhere && close + 1 < line.size() && line[close + 1] != ',')
+    close = line.find(quote, close + 1);
   return close;
 }
 
@@ -20,7 +21,8 @@ std::size_t FindClosingQuote(std::string_view line) {
 void CSVLoaderBase::Load(std::string_view text, const std::function<void()>& loadedCallback) {
   _lineNumber = 1;
   while (callback && !text.empty()) {
-    const std::size_t length = std::ranges::find_if(text, [](char c) { return c == '\r' || c == '\n'; }) - text.begin();
+    const std::size_t length =
+        std::ranges::find_if(text, [](char c) { return c == '\r' || c == '\n'; }) - text.begin();
     if (length > 0) {
       CollectLineData(text.substr(0, length));
       callback(_lineList);

@@ -8,7 +8,8 @@ constexpr int kTypeLine = 1;
 constexpr int kBitCount = 32;
 
 void EraseAll(std::string& text, std::string_view part) {
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
 }
 
 void ReadBitNames(std::string typeCell, CSVColumnAttribute& attr) {

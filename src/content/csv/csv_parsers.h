@@ -31,7 +31,8 @@ struct CSVColumnAttribute {
 
 // An enumeration in a column names its values in a function beside it:
 //
-//   inline CSVEnumNames<Currency> CSVNames(Currency) { return {{"Gold", Currency::Gold}, {"Ruby", Currency::Ruby}}; }
+//   inline CSVEnumNames<Currency> CSVNames(Currency) { return {{"Gold", Currency::Gold}, {"Ruby",
+//   Currency::Ruby}}; }
 template <class Enum>
 using CSVEnumNames = std::vector<std::pair<std::string_view, Enum>>;
 

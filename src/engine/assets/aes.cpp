@@ -29,9 +29,11 @@ bool TransformBlocks(Bytes& blocks, ByteView key, Direction direction) {
                                                                                 EVP_CIPHER_CTX_free);
   int written = 0;
   return cipher && context && blocks.size() <= INT_MAX &&
-         EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, static_cast<int>(direction)) &&
+         EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr,
+                           static_cast<int>(direction)) &&
          EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
-         EVP_CipherUpdate(context.get(), blocks.data(), &written, blocks.data(), static_cast<int>(blocks.size()));
+         EVP_CipherUpdate(context.get(), blocks.data(), &written, blocks.data(),
+                          static_cast<int>(blocks.size()));
 }
 
 }  // namespace

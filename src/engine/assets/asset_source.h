@@ -16,7 +16,8 @@ namespace engine {
 // does not matter, and the extension may be left out.
 //
 // An asset type T has `static std::shared_ptr<T> Load(AssetSource&, std::string_view name)`, which answers
-// null for a missing asset and throws for a damaged one.
+// null for a missing asset and throws for a damaged one. The source keeps what it has decoded, unless the
+// type declares `static constexpr bool kFreedWhenUnused = true`: then an asset goes with its last user.
 class AssetSource {
  public:
   virtual ~AssetSource() = default;
@@ -30,15 +31,24 @@ class AssetSource {
     const Decoder decode = [](AssetSource& source, std::string_view asset) -> std::shared_ptr<void> {
       return T::Load(source, asset);
     };
-    return std::static_pointer_cast<T>(LoadOnce(typeid(T), name, decode));
+    constexpr bool kKeep = !requires { requires T::kFreedWhenUnused; };
+    return std::static_pointer_cast<T>(LoadOnce(typeid(T), name, decode, kKeep));
   }
 
  protected:
+  void ForgetLoaded() { loaded_.clear(); }
+
+ private:
   using Decoder = std::shared_ptr<void> (*)(AssetSource&, std::string_view);
 
-  std::shared_ptr<void> LoadOnce(std::type_index type, std::string_view name, Decoder decode);
+  struct Loaded {
+    std::weak_ptr<void> asset;
+    std::shared_ptr<void> kept;
+  };
 
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
+  std::shared_ptr<void> LoadOnce(std::type_index type, std::string_view name, Decoder decode, bool keep);
+
+  std::map<std::pair<std::type_index, std::string>, Loaded> loaded_;
 };
 
 }  // namespace engine

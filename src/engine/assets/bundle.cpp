@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -93,9 +94,11 @@ std::optional<Bytes> Bundle::Read(std::string_view name) {
   if (!entry) entry = index_.Find(root_ + std::string(name));
   zip_stat_t stat;
   // A stored entry is no bigger than its archive, whatever a damaged directory claims.
-  if (!entry || zip_stat_index(archive_, *entry, 0, &stat) != 0 || stat.size > bytes_.size()) return std::nullopt;
+  if (!entry || zip_stat_index(archive_, *entry, 0, &stat) != 0 || stat.size > bytes_.size())
+    return std::nullopt;
 
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_, *entry, 0), zip_fclose);
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_, *entry, 0),
+                                                                zip_fclose);
   if (!file) return std::nullopt;
   Bytes content(stat.size);
   std::uint8_t beyond = 0;
@@ -112,7 +115,7 @@ void Bundle::Unload() {
   bytes_ = Bytes();
   names_.clear();
   index_ = {};
-  loaded_.clear();
+  ForgetLoaded();
 }
 
 }  // namespace engine

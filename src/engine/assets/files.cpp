@@ -80,7 +80,8 @@ bool FileExists(const fs::path& path) {
 std::vector<std::string> ListFiles(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     if (FileExists(entry->path())) names.push_back(entry->path().lexically_relative(folder).generic_string());
   }
   std::ranges::sort(names);

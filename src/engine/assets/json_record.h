@@ -16,12 +16,13 @@
 //     int index = 0;
 //     std::vector<Note> notes;
 //
-//     static auto JsonKeys() { return std::tuple{JsonKey{"Index", &Song::index}, JsonKey{"Notes", &Song::notes}}; }
+//     static auto JsonKeys() { return std::tuple{JsonKey{"Index", &Song::index}, JsonKey{"Notes",
+//     &Song::notes}}; }
 //   };
 //
 // Members may be flags, numbers, enumerations (as integers), texts, records, and vectors or optionals of
-// these. In reading, unknown keys are ignored, and an absent key or a null leaves the member as it is. A value
-// of another kind, or an integer that does not fit, makes the document unreadable.
+// these. In reading, unknown keys are ignored, and an absent key or a null leaves the member as it is. A
+// value of another kind, or an integer that does not fit, makes the document unreadable.
 namespace engine {
 
 template <class Record, class Member>
@@ -33,7 +34,9 @@ struct JsonKey {
 };
 
 template <class T>
-concept JsonRecord = requires { T::JsonKeys(); };
+concept JsonRecord = requires {
+  T::JsonKeys();
+};
 
 namespace detail {
 
@@ -63,8 +66,9 @@ void WriteJson(JsonWriter& writer, const T& value) {
     writer.Close(']');
   } else {
     writer.Open('{');
-    std::apply([&](auto... key) { ((writer.NextMember(key.name), WriteJson(writer, value.*key.member)), ...); },
-               T::JsonKeys());
+    std::apply(
+        [&](auto... key) { ((writer.NextMember(key.name), WriteJson(writer, value.*key.member)), ...); },
+        T::JsonKeys());
     writer.Close('}');
   }
 }
@@ -116,7 +120,8 @@ std::string ToJson(const T& record, JsonStyle style = JsonStyle::Compact) {
 // Fills an existing record. False for an unreadable document, which may have filled part of it.
 template <JsonRecord T>
 bool FromJsonOverwrite(std::string_view text, T& record) {
-  return JsonValue::Parse(text, [&](JsonValue json) { return json.IsObject() && detail::ReadJson(json, record); });
+  return JsonValue::Parse(text,
+                          [&](JsonValue json) { return json.IsObject() && detail::ReadJson(json, record); });
 }
 
 // None for an unreadable document.

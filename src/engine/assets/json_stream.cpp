@@ -82,7 +82,8 @@ std::optional<std::int64_t> JsonValue::Integer() const {
   if (value_->is_number_unsigned() && value_->get<std::uint64_t>() > INT64_MAX) return std::nullopt;
   if (value_->is_number_integer()) return value_->get<std::int64_t>();
   const std::optional<double> number = Number();
-  if (!number || std::abs(*number) > kLargestExactInteger || *number != std::trunc(*number)) return std::nullopt;
+  if (!number || std::abs(*number) > kLargestExactInteger || *number != std::trunc(*number))
+    return std::nullopt;
   return static_cast<std::int64_t>(*number);
 }
 
@@ -103,8 +104,8 @@ std::optional<JsonValue> JsonValue::Member(std::string_view key) const {
 }
 
 bool JsonValue::ForEachElement(const Visitor& visit) const {
-  return value_->is_array() &&
-         std::all_of(value_->begin(), value_->end(), [&](const auto& element) { return visit(JsonValue(element)); });
+  return value_->is_array() && std::all_of(value_->begin(), value_->end(),
+                                           [&](const auto& element) { return visit(JsonValue(element)); });
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ bool IsWebOrMarketUrl(std::string_view url) {
   constexpr std::string_view kSchemes[] = {"http://", "https://", "market://"};
   const std::string lower = LowerCase(url);
   return std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == '\x7F'; }) &&
-         std::ranges::any_of(kSchemes, [&](auto scheme) { return lower.starts_with(scheme) && lower != scheme; });
+         std::ranges::any_of(kSchemes,
+                             [&](auto scheme) { return lower.starts_with(scheme) && lower != scheme; });
 }
 
 }  // namespace engine

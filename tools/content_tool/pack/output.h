@@ -12,8 +12,8 @@ namespace content_tool {
 // Files by their path.
 using FileSet = std::map<std::string, engine::Bytes>;
 
-// What the steps make, held in memory until all have succeeded. Threads may add and ask at once. Names compare
-// in any letter case, and adding one twice throws.
+// What the steps make, held in memory until all have succeeded. Threads may add and ask at once. Names
+// compare in any letter case, and adding one twice throws.
 class Output {
  public:
   // An asset, by the name that the game asks for: "Sound/Common/SE_miss.ogg". Its bundle is its first folder;

@@ -48,7 +48,8 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments, engine::Byte
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "zirize-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+  if (!mkdtemp(pattern.data()))
+    throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
   path_ = pattern;
 }
 
