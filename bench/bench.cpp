@@ -1,0 +1,53 @@
+#include "bench.h"
+
+#include <unistd.h>
+
+#include "registry.h"
+
+namespace bench {
+namespace {
+
+struct ScratchRoot {
+  ~ScratchRoot() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / fmt::format("zirize-bench-{}", getpid());
+  int folders = 0;
+};
+
+}  // namespace
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+Benchmark::Benchmark(std::string_view name, void (*run)()) { TheRegistry().benchmarks.emplace(name, run); }
+
+void Report(std::string_view name, double value, std::string_view unit, std::optional<double> budget) {
+  const bool over = budget && !(value <= *budget);
+  TheRegistry().figuresOver += over;
+  fmt::print("{} {:.4g} {} {} {}\n", name, value, unit, budget ? fmt::format("{:g}", *budget) : "-",
+             over ? "OVER" : "ok");
+  std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, double percent) {
+  std::ranges::sort(values);
+  return values.at(std::lround(percent / 100 * static_cast<double>(values.size() - 1)));
+}
+
+std::filesystem::path BuildDir() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
+std::filesystem::path ScratchFolder() {
+  static ScratchRoot root;
+  const std::filesystem::path folder = root.path / std::to_string(++root.folders);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace bench
