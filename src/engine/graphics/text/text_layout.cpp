@@ -1,0 +1,101 @@
+#include "engine/graphics/text/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/graphics/text/utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBoldWeight = 0.014f;
+// Rounding must not wrap a text inside a rectangle of its own preferred width.
+constexpr float kWidthTolerance = 0.001f;
+
+constexpr std::u32string_view kNeverFirst = U"!%),.:;?]}~…’”、。々〉》」』】〕ー！％），．：；？～";
+constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（";
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
+
+bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
+
+// Chinese and Japanese have no spaces to break at. Korean has, so Hangul is not among these.
+bool BreaksFreely(char32_t c) {
+  const bool kanaOrPunctuation = c >= 0x3000 && c <= 0x30FF;
+  const bool fullWidthForm = c >= 0xFF00 && c <= 0xFF60;
+  return IsIdeograph(c) || kanaOrPunctuation || fullWidthForm;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after)) return false;
+  if (IsSpace(before)) return true;
+  if (before != U'-' && !BreaksFreely(before) && !BreaksFreely(after)) return false;
+  return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
+}
+
+TextLayout::Glyph LookUp(char32_t character, const FontPair& fonts) {
+  if (character == U'\t') character = U' ';
+  Font* font = fonts.main ? fonts.main.get() : fonts.fallback.get();
+  if (!font || character < U' ') return {.character = character};
+
+  // A Korean font has only some ideographs; taking all from the fallback keeps a sentence in one hand.
+  const bool wantsFallback = IsIdeograph(character) || font->Find(character).index == 0;
+  const bool bold = font->IsBold();
+  if (wantsFallback && fonts.fallback && fonts.fallback->Find(character).index != 0)
+    font = fonts.fallback.get();
+
+  const Font::Glyph glyph = font->Find(character);
+  return {character, font, glyph.index, glyph.advance, bold && !font->IsBold() ? kBoldWeight : 0};
+}
+
+}  // namespace
+
+void TextLayout::SetText(std::string_view utf8, const FontPair& fonts) {
+  glyphs_.clear();
+  while (!utf8.empty()) glyphs_.push_back(LookUp(PopCodePoint(utf8), fonts));
+  Wrap(std::numeric_limits<float>::infinity());
+}
+
+void TextLayout::Wrap(float width) {
+  lines_.clear();
+  splitsAWord_ = false;
+  for (std::size_t next = 0; next <= glyphs_.size();) next = FillLine(next, width + kWidthTolerance);
+}
+
+std::size_t TextLayout::FillLine(std::size_t begin, float width) {
+  std::size_t lastBreak = begin;
+  std::size_t end = begin;
+  for (float used = 0; end < glyphs_.size() && glyphs_[end].character != U'\n'; ++end) {
+    const Glyph& glyph = glyphs_[end];
+    used += glyph.advance;
+    if (end == begin) continue;
+    if (MayBreakBetween(glyphs_[end - 1].character, glyph.character)) lastBreak = end;
+    if (used <= width || IsSpace(glyph.character)) continue;
+
+    splitsAWord_ |= lastBreak == begin;
+    const std::size_t next = lastBreak == begin ? end : lastBreak;
+    end = next;
+    while (end > begin && IsSpace(glyphs_[end - 1].character)) --end;
+    AddLine(begin, end);
+    return next;
+  }
+  AddLine(begin, end);
+  return end + 1;
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+  Line& line = lines_.emplace_back(Line{begin, end});
+  for (const Glyph& glyph : GlyphsOf(line)) line.width += glyph.advance;
+}
+
+std::span<const TextLayout::Glyph> TextLayout::GlyphsOf(const Line& line) const {
+  return std::span(glyphs_).subspan(line.begin, line.end - line.begin);
+}
+
+Vec2 TextLayout::Size(float lineSpacing) const {
+  if (lines_.empty()) return {0, 0};
+  return {std::ranges::max(lines_, {}, &Line::width).width,
+          kLineHeight * (1 + (lines_.size() - 1) * lineSpacing)};
+}
+
+}  // namespace engine
