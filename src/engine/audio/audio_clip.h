@@ -13,6 +13,9 @@ class AssetSource;
 // A whole sound, decoded. It never changes, so the audio thread can read it while the game holds it.
 class AudioClip {
  public:
+  // A thousand guitar samples would fill the memory if their bundle kept them.
+  static constexpr bool kFreedWhenUnused = true;
+
   // `samples` are interleaved; there are one or two channels.
   AudioClip(std::vector<std::int16_t> samples, int channels, int sampleRate);
 
