@@ -2,45 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <numeric>
+#include <vector>
 
 namespace content_tool {
 namespace {
 
+using Complex = std::complex<double>;
+
 // The pluck itself has no pitch.
 constexpr std::size_t kSkippedFrames = FramesIn(0.04);
-constexpr std::size_t kComparedFrames = FramesIn(0.5);
-constexpr double kQuarterTone = 0.03;
 
-// Comparing across several periods is that many times as exact; across too many, we could slip by one.
-constexpr double kWantedLag = 600;
-constexpr double kMostPeriods = 8;
+// A real string's partials differ by several cents, and the low strings have almost no fundamental.
+constexpr int kPartials = 4;
+// Long enough to shut out the neighbouring partials.
+constexpr int kPeriodsPerWindow = 4;
+
+// How far a partial's phase turns in half a window, beyond what `radiansPerFrame` makes it turn. The magnitude
+// is the partial's power.
+Complex PhaseDrift(const Pcm& note, double radiansPerFrame, std::size_t window) {
+  std::vector<Complex> kernel(window);
+  for (std::size_t i = 0; i < window; ++i) {
+    kernel[i] = std::polar(1 - std::cos(2 * std::numbers::pi * i / window), -radiansPerFrame * i);
+  }
+
+  const std::size_t hop = window / 2;
+  const std::size_t end = std::min(note.Frames(), FramesIn(kTunerSeconds));
+  Complex drift;
+  Complex previous;
+  for (std::size_t start = kSkippedFrames; start + window <= end; start += hop) {
+    const Complex current = std::inner_product(kernel.begin(), kernel.end(), &note.samples[start], Complex(),
+                                               std::plus(), [](Complex k, double sample) { return k * sample; });
+    drift += current * std::conj(previous);
+    previous = current;
+  }
+  return drift * std::polar(1.0, -radiansPerFrame * hop);
+}
 
 }  // namespace
 
-// Finds the shift at which the note best matches itself.
+// The mean over the first partials, each weighted by its power.
 float CentsSharp(const Pcm& note, int pitch) {
   const double period = engine::kAudioSampleRate / (440 * std::exp2((pitch - 69) / 12.0));
-  const double expected = period * std::clamp(std::round(kWantedLag / period), 1.0, kMostPeriods);
+  const auto window = static_cast<std::size_t>(std::lround(kPeriodsPerWindow * period));
 
-  const float* start = note.samples.data() + kSkippedFrames;
-  const auto match = [start](int lag) {
-    return std::inner_product(start, start + kComparedFrames, start + lag, 0.0);
-  };
-  int best = static_cast<int>(expected);
-  double top = match(best);
-  for (int lag = expected * (1 - kQuarterTone); lag <= expected * (1 + kQuarterTone); ++lag) {
-    if (const double score = match(lag); score > top) {
-      best = lag;
-      top = score;
-    }
+  double cents = 0;
+  double power = 0;
+  for (int partial = 1; partial <= kPartials; ++partial) {
+    const double radiansPerFrame = 2 * std::numbers::pi * partial / period;
+    const Complex drift = PhaseDrift(note, radiansPerFrame, window);
+    cents += std::abs(drift) * 1200 * std::log2(1 + std::arg(drift) / (radiansPerFrame * (window / 2)));
+    power += std::abs(drift);
   }
-
-  // The true best lies between two whole shifts, at the top of the parabola through three.
-  const double before = match(best - 1);
-  const double after = match(best + 1);
-  const double lag = best + (before - after) / (2 * (before - 2 * top + after));
-  return static_cast<float>(1200 * std::log2(expected / lag));
+  return static_cast<float>(cents / power);
 }
 
 }  // namespace content_tool
