@@ -7,4 +7,6 @@ find_package(GTest REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image freetype2 vorbisfile libcrypto libxxhash libzip libcurl)
 pkg_check_modules(CONTENT_TOOL_LIBRARIES REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg)
+# FluidSynth passes on the macros of its audio drivers, which would void the precompiled header.
+set_target_properties(PkgConfig::CONTENT_TOOL_LIBRARIES PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)

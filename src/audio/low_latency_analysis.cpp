@@ -14,7 +14,8 @@ constexpr int _MaxStandardTrackCount = 6;
 constexpr int _MinStandardTrackCount = 4;
 constexpr int kTrialsPerDemand = 3;
 constexpr int kRounds = 3;
-constexpr int kTrialLimit = (_MaxStandardTrackCount - _MinStandardTrackCount + 1) * kTrialsPerDemand * kRounds;
+constexpr int kTrialLimit =
+    (_MaxStandardTrackCount - _MinStandardTrackCount + 1) * kTrialsPerDemand * kRounds;
 
 constexpr int kWarmUpPlays = 2 * LowLatencySound::_androidMaxTrackCount;
 constexpr float kInaudible = 0.0001f;

@@ -82,8 +82,8 @@ void LowLatencySound::InitLowLatencyTrack(Track* controller) {
 }
 
 LowLatencyTrackInfo* LowLatencySound::GetLowLatencyTrackInfo(int index) {
-  const auto track = std::ranges::find(_lowLatencyTracks, index,
-                                       [](const LowLatencyTrackInfo& info) { return info.controller->Index(); });
+  const auto track = std::ranges::find(
+      _lowLatencyTracks, index, [](const LowLatencyTrackInfo& info) { return info.controller->Index(); });
   return track == _lowLatencyTracks.end() ? nullptr : &*track;
 }
 

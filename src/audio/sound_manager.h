@@ -30,7 +30,9 @@ class SoundManager : public LowLatencySound {
   bool DefaultSoundLoadComplete() const { return _defaultSoundLoadComplete; }
   InstrumentType GetInstrumentType() const { return _instrumentType; }
   void SetInstrumentType(InstrumentType type) { _instrumentType = type; }
-  std::optional<std::string> GetSoundPath(FXSound sound) const { return SoundAssetPath(sound, _instrumentType); }
+  std::optional<std::string> GetSoundPath(FXSound sound) const {
+    return SoundAssetPath(sound, _instrumentType);
+  }
   void LoadFxSound(FXSound sound);
   std::shared_ptr<AudioClip> GetAudioClip(FXSound sound);
   void UnLoadFxSound(FXSound sound) { _clips.erase(sound); }
@@ -42,7 +44,8 @@ class SoundManager : public LowLatencySound {
   void PlayPos(FXSound entry, Vec3 position, float volume = 1);
   void PlayPos(std::shared_ptr<AudioClip> clip, Vec3 position, float volume = 1);
   // Null when it stays silent.
-  PooledAudio* TakePlay(FXSound entry, float volume = 1, float speed = 1, float delay = 0, bool repeat = false);
+  PooledAudio* TakePlay(FXSound entry, float volume = 1, float speed = 1, float delay = 0,
+                        bool repeat = false);
   PooledAudio* TakePlay(std::shared_ptr<AudioClip> clip, float volume = 1, float speed = 1, float delay = 0,
                         bool repeat = false);
 

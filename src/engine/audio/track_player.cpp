@@ -19,7 +19,8 @@ void Track::Play(std::shared_ptr<AudioClip> clip, const TrackOptions& options, s
 
   voice_.Stop();
   voice_ = Service<Mixer>().Play(
-      std::move(clip), {.volume = options.volume, .pan = options.pan, .offset = options.offset, .loop = loop_});
+      std::move(clip),
+      {.volume = options.volume, .pan = options.pan, .offset = options.offset, .loop = loop_});
 }
 
 // Nothing resumes a track, so a paused one needs its time but not its voice.
@@ -56,8 +57,8 @@ Track* TrackPlayer::Play(std::shared_ptr<AudioClip> clip, const TrackOptions& op
   return &*track;
 }
 
-// The mixer's clock, read once a frame. The audio thread moves it at any moment, yet tracks that are started in
-// one frame, and asked in one frame, have to tell the very same time.
+// The mixer's clock, read once a frame. The audio thread moves it at any moment, yet tracks that are started
+// in one frame, and asked in one frame, have to tell the very same time.
 std::int64_t TrackPlayer::FrameClock() {
   if (const std::int64_t frame = Time().FrameCount(); frame != clockedFrame_) {
     clockedFrame_ = frame;

@@ -67,7 +67,8 @@ void PackEffects(const PackContext& context, const CacheKey& recipe) {
   const std::vector<FXSound> sounds = Sounds(/*guitarSamples=*/false);
   ParallelFor(sounds.size(), [&](std::size_t index) {
     const std::string path = *Melvo::FXSoundPath(sounds[index]);
-    const auto score = context.assets / "sounds" / std::filesystem::path(path).filename().replace_extension("abc");
+    const auto score =
+        context.assets / "sounds" / std::filesystem::path(path).filename().replace_extension("abc");
     const engine::Bytes abc = ReadSource(score);
     engine::Bytes ogg =
         context.cache.Get(CacheKey(recipe).Add(abc), [&] { return RecordScore(score, engine::AsText(abc)); });

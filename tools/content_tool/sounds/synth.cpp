@@ -39,8 +39,8 @@ Synth::Synth(float room) : fluid_(std::make_unique<Fluid>()) {
   fluid_settings_setint(settings, "synth.chorus.active", 0);
   fluid_settings_setint(settings, "synth.reverb.active", room > 0);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
-  // Decoding the whole font takes many seconds, so we load only the instruments that are played. A reset would
-  // select the piano on every channel, the largest of them.
+  // Decoding the whole font takes many seconds, so we load only the instruments that are played. A reset
+  // would select the piano on every channel, the largest of them.
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings, "player.reset-synth", 0);
 
@@ -58,7 +58,9 @@ Synth::Synth(float room) : fluid_(std::make_unique<Fluid>()) {
 
 Synth::~Synth() = default;
 
-void Synth::SetProgram(int program) { fluid_synth_program_change(fluid_->synth.get(), kNoteChannel, program); }
+void Synth::SetProgram(int program) {
+  fluid_synth_program_change(fluid_->synth.get(), kNoteChannel, program);
+}
 
 Pcm Synth::RenderNote(int pitch, int velocity, float detuneCents, double seconds) {
   fluid_synth_t* synth = fluid_->synth.get();
@@ -67,7 +69,8 @@ Pcm Synth::RenderNote(int pitch, int velocity, float detuneCents, double seconds
   Pcm note = Render(seconds);
   note.MakeMono();
 
-  // The synthesizer works ahead in small blocks: run the rest of this note out, or the next would begin with it.
+  // The synthesizer works ahead in small blocks: run the rest of this note out, or the next would begin with
+  // it.
   constexpr double kDrainSeconds = 0.01;
   fluid_synth_all_sounds_off(synth, kNoteChannel);
   Render(kDrainSeconds);

@@ -20,8 +20,8 @@ constexpr int kPartials = 4;
 // Long enough to shut out the neighbouring partials.
 constexpr int kPeriodsPerWindow = 4;
 
-// How far a partial's phase turns in half a window, beyond what `radiansPerFrame` makes it turn. The magnitude
-// is the partial's power.
+// How far a partial's phase turns in half a window, beyond what `radiansPerFrame` makes it turn. The
+// magnitude is the partial's power.
 Complex PhaseDrift(const Pcm& note, double radiansPerFrame, std::size_t window) {
   std::vector<Complex> kernel(window);
   for (std::size_t i = 0; i < window; ++i) {
@@ -33,8 +33,9 @@ Complex PhaseDrift(const Pcm& note, double radiansPerFrame, std::size_t window) 
   Complex drift;
   Complex previous;
   for (std::size_t start = kSkippedFrames; start + window <= end; start += hop) {
-    const Complex current = std::inner_product(kernel.begin(), kernel.end(), &note.samples[start], Complex(),
-                                               std::plus(), [](Complex k, double sample) { return k * sample; });
+    const Complex current =
+        std::inner_product(kernel.begin(), kernel.end(), &note.samples[start], Complex(), std::plus(),
+                           [](Complex k, double sample) { return k * sample; });
     drift += current * std::conj(previous);
     previous = current;
   }
