@@ -24,7 +24,7 @@ namespace engine {
 class Component;
 class Image;
 class Node;
-class Sprite;
+struct Sprite;
 struct Curve;
 struct TweenState;
 
