@@ -39,6 +39,12 @@ struct Rule {
 constexpr Rule kRules[] = {
     {"fileKey", kKey},
     {"policiesUrl", kAnyText},
+    {"gameServerHosts.localDev", kAnyText},
+    {"gameServerHosts.localDQ", kAnyText},
+    {"gameServerHosts.qaTcp", kAnyText},
+    {"gameServerHosts.qaHttp", kAnyText},
+    {"gameServerHosts.liveTcp", kAnyText},
+    {"gameServerHosts.liveHttp", kAnyText},
     {"bundleServers.Local_Dev", kFolderAddress},
     {"bundleServers.Local_DQ", kFolderAddress},
     {"bundleServers.Local_TQ", kFolderAddress},
