@@ -9,7 +9,8 @@ AnalyticsManager& AnalyticsManager::Instance() { return Service<AnalyticsManager
 
 AnalyticsManager::AnalyticsManager() : AnalyticsManager(MakeLocalAnalyticsService()) {}
 
-AnalyticsManager::AnalyticsManager(std::unique_ptr<AnalyticsService> service) : _service(std::move(service)) {}
+AnalyticsManager::AnalyticsManager(std::unique_ptr<AnalyticsService> service)
+    : _service(std::move(service)) {}
 
 void AnalyticsManager::Init() {
   _service->CheckAndFixDependencies([this](AnalyticsService::Status status) {
@@ -18,7 +19,8 @@ void AnalyticsManager::Init() {
   });
 }
 
-void AnalyticsManager::LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
+void AnalyticsManager::LogEvent(std::string_view eventName,
+                                const std::vector<AnalyticsParameter>& parameters) {
   if (IsInit()) _service->LogEvent(eventName, parameters);
 }
 

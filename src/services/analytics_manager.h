@@ -27,7 +27,8 @@ class AnalyticsManager {
 
   // For example LogEvent("LevelUp", {{"CurLv", std::to_string(level)}}).
   void LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters = {});
-  void LogEvent(std::string_view eventName, std::string parameterName, decltype(AnalyticsParameter::value) value);
+  void LogEvent(std::string_view eventName, std::string parameterName,
+                decltype(AnalyticsParameter::value) value);
   void LogCurScene(std::string_view sceneName);
 
  private:

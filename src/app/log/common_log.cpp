@@ -16,7 +16,8 @@ struct Logs {
 
 // Nothing in a serial name may lead to another folder, or end the file's name early.
 std::string SafeInFileName(std::string text) {
-  std::ranges::replace_if(text, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+  std::ranges::replace_if(
+      text, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
   return text;
 }
 

@@ -21,7 +21,8 @@ class LogSystem {
   void Begin(std::string_view fileName, const std::filesystem::path& fullPath = {});
   void End();
 
-  // One line; without an open file it goes to "Log.txt". A line beyond the capacity throws, and is not written.
+  // One line; without an open file it goes to "Log.txt". A line beyond the capacity throws, and is not
+  // written.
   template <class Message>
   void Log(const Message& message) {
     Log("{0}", message);

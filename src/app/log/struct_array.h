@@ -14,8 +14,8 @@ class StructArray {
   static constexpr int kSlots = 10;
 
   template <class... Values>
-    requires(sizeof...(Values) <= kSlots)
-  explicit StructArray(int length, const Values&... values) : length_(length), slots_{T(values)...} {}
+  requires(sizeof...(Values) <= kSlots) explicit StructArray(int length, const Values&... values)
+      : length_(length), slots_{T(values)...} {}
 
   int Length() const { return length_; }
 

@@ -10,7 +10,7 @@ namespace MelvoUtility::BitConvertUtility {
 
 // The value with its bytes in the opposite order.
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 constexpr T ConvertEndian(T value) {
   auto bytes = std::bit_cast<std::array<std::byte, sizeof(T)>>(value);
   std::ranges::reverse(bytes);

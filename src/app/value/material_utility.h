@@ -17,7 +17,8 @@ inline void SetMaterialValue(engine::Material* material, const std::string& name
 
 // For one renderer alone. `block` ends up as a copy of its property block.
 template <class Value>
-void SetMaterialValue(engine::Material* block, engine::Renderer* renderer, const std::string& name, Value value) {
+void SetMaterialValue(engine::Material* block, engine::Renderer* renderer, const std::string& name,
+                      Value value) {
   if (!block || !renderer) return;
   SetMaterialValue(&renderer->propertyBlock, name, value);
   *block = renderer->propertyBlock;

@@ -14,7 +14,9 @@ Color Bilinear(const Texture& source, Vec2 at) {
   const Int2 low(glm::floor(at));
   const Int2 high(glm::ceil(at));
   const Vec2 weight = at - Vec2(low);
-  const auto row = [&](int y) { return Lerp(source.GetPixel(low.x, y), source.GetPixel(high.x, y), weight.x); };
+  const auto row = [&](int y) {
+    return Lerp(source.GetPixel(low.x, y), source.GetPixel(high.x, y), weight.x);
+  };
   return Lerp(row(low.y), row(high.y), weight.y);
 }
 

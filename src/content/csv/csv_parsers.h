@@ -68,8 +68,10 @@ void Parse(std::string_view cell, const CSVColumnAttribute&, T& value) {
     value = ParserBool(cell);
   } else if constexpr (std::is_arithmetic_v<T>) {
     value = TryParseNumber<T>(cell).value_or(0);
-  } else if constexpr (std::is_enum_v<T>) {
+  } else if constexpr (requires { CSVNames(value); }) {
     value = ParserEnum<T>(cell);
+  } else if constexpr (std::is_enum_v<T>) {  // One without names is a column of plain numbers.
+    value = static_cast<T>(TryParseNumber<int>(cell).value_or(0));
   } else if constexpr (std::same_as<T, engine::Color>) {
     ParserColor(cell, value);
   } else {

@@ -23,7 +23,8 @@ std::string Timestamp() {
 void DropOlderHalf(const fs::path& journal) {
   const Bytes bytes = ReadFile(journal).value_or(Bytes());
   const std::string_view text = AsText(bytes);
-  const std::size_t cut = text.find('\n', text.size() - std::min<std::size_t>(text.size(), kJournalLimit / 2));
+  const std::size_t cut =
+      text.find('\n', text.size() - std::min<std::size_t>(text.size(), kJournalLimit / 2));
   const std::string_view newer = cut == text.npos ? std::string_view() : text.substr(cut + 1);
   if (const std::error_code error = ReplaceFile(journal, AsBytes(newer))) {
     console::Warning("{} was not shortened: {}", journal.string(), error.message());
@@ -31,7 +32,8 @@ void DropOlderHalf(const fs::path& journal) {
 }
 
 // An event that cannot be written is lost; that is never worth disturbing the game for.
-void Record(std::string_view service, std::string_view event, std::span<const AnalyticsParameter> parameters = {}) {
+void Record(std::string_view service, std::string_view event,
+            std::span<const AnalyticsParameter> parameters = {}) {
   Json line = {{"time", Timestamp()}, {"service", service}, {"event", event}, {"parameters", Json::object()}};
   for (const AnalyticsParameter& parameter : parameters) {
     std::visit([&](const auto& value) { line["parameters"][parameter.key] = value; }, parameter.value);
@@ -53,7 +55,9 @@ class LocalAnalyticsService : public AnalyticsService {
   void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
     Record(kName, name, parameters);
   }
-  void SetCurrentScreen(std::string_view name) override { Record(kName, "screen", {"name", std::string(name)}); }
+  void SetCurrentScreen(std::string_view name) override {
+    Record(kName, "screen", {"name", std::string(name)});
+  }
 
  private:
   static constexpr std::string_view kName = "analytics";
@@ -80,7 +84,9 @@ class LocalSocialService : public SocialService {
 
 }  // namespace
 
-std::unique_ptr<AnalyticsService> MakeLocalAnalyticsService() { return std::make_unique<LocalAnalyticsService>(); }
+std::unique_ptr<AnalyticsService> MakeLocalAnalyticsService() {
+  return std::make_unique<LocalAnalyticsService>();
+}
 
 std::unique_ptr<SocialService> MakeLocalSocialService() { return std::make_unique<LocalSocialService>(); }
 

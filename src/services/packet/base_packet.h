@@ -13,7 +13,8 @@ namespace MelvoUtility {
 // (minor, data, isError), answering the result.
 using PacketReceiveCallback = std::function<std::int16_t(std::uint16_t, const std::any&, bool)>;
 // (major, minor, result, errorMsg)
-using PacketResultOrErrorCallback = engine::Event<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
+using PacketResultOrErrorCallback =
+    engine::Event<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
 
 }  // namespace MelvoUtility
 

@@ -14,7 +14,9 @@ struct ServerChoice {
   Kind _gameServerType = Kind::Quorv_LIVE;
 };
 
-const std::string& Host(const std::string& name) { return Settings::Instance().Text("gameServerHosts." + name); }
+const std::string& Host(const std::string& name) {
+  return Settings::Instance().Text("gameServerHosts." + name);
+}
 
 ServerURLInfo PrivateServer(const std::string& address, std::string tcpPort, int httpPort) {
   return {fmt::format("http://{}:{}", address, httpPort), {address, std::move(tcpPort), false}};

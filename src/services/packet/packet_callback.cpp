@@ -6,7 +6,9 @@ namespace Melvo {
 
 void IPacketCallbackBase::AddPacketBaseCallback() { PacketManager::Instance().AddNetworkCallback(*this); }
 
-void IPacketCallbackBase::RemovePacketBaseCallback() { PacketManager::Instance().RemoveNetworkCallback(*this); }
+void IPacketCallbackBase::RemovePacketBaseCallback() {
+  PacketManager::Instance().RemoveNetworkCallback(*this);
+}
 
 void PacketCallbackBase::Awake() {
   if (_state == RegistState::Awake_OnDestroy) AddPacketBaseCallback();

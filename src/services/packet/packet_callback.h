@@ -11,8 +11,8 @@ namespace Melvo {
 
 class IPacketCallbackBase;
 
-// One message that a subscriber listens to. Without a method, its result arrives in PacketResultCallback; with
-// one, that method gets its values.
+// One message that a subscriber listens to. Without a method, its result arrives in PacketResultCallback;
+// with one, that method gets its values.
 struct PacketCallbackAttribute {
   std::uint16_t Major = 0;
   std::uint16_t Minor = 0;
@@ -27,7 +27,8 @@ class IPacketCallbackBase : public Subscriber {
 
   // While false, the subscriber stays registered but gets nothing.
   virtual bool ValidPacketRecvState() const { return true; }
-  virtual void PacketResultCallback(std::uint16_t /*major*/, std::uint16_t /*minor*/, std::int16_t /*result*/) {}
+  virtual void PacketResultCallback(std::uint16_t /*major*/, std::uint16_t /*minor*/,
+                                    std::int16_t /*result*/) {}
 
   // Doing either twice is harmless.
   void AddPacketBaseCallback();

@@ -37,7 +37,8 @@ void CallReceiver(Interface& subscriber, void (Owner::*method)(), const std::any
 
 template <class Interface, class Owner, class Values>
 void CallReceiver(Interface& subscriber, void (Owner::*method)(const Values&), const std::any& values) {
-  if (const auto* matching = std::any_cast<Values>(&values)) (static_cast<Owner&>(subscriber).*method)(*matching);
+  if (const auto* matching = std::any_cast<Values>(&values))
+    (static_cast<Owner&>(subscriber).*method)(*matching);
 }
 
 // Receiver<&Class::Method> is that method as a ReceiverMethod. A method that takes nothing is always called;
@@ -51,7 +52,9 @@ void Receiver(Interface& subscriber, const std::any& values) {
 template <class Interface>
 class SubscriberTable {
  public:
-  void AddResultCallback(std::uint16_t minor, Interface& subscriber) { Add(_resultCallback[minor], {subscriber}); }
+  void AddResultCallback(std::uint16_t minor, Interface& subscriber) {
+    Add(_resultCallback[minor], {subscriber});
+  }
   void RemoveResultCallback(std::uint16_t minor, Interface& subscriber) {
     std::erase(_resultCallback[minor], Entry(subscriber));
   }
@@ -74,7 +77,8 @@ class SubscriberTable {
   }
 
   void SendParameterCallback(std::uint16_t minor, const std::any& values) {
-    Deliver(_parameterCallback, minor, [&](Interface& subscriber, auto method) { method(subscriber, values); });
+    Deliver(_parameterCallback, minor,
+            [&](Interface& subscriber, auto method) { method(subscriber, values); });
   }
 
  protected:
@@ -123,7 +127,8 @@ class SubscriberTable {
     const std::vector<Entry> atStart = table[minor];
     for (const Entry& entry : atStart) {
       Interface* subscriber = entry.Living();
-      if (subscriber && Holds(table[minor], entry) && (subscriber->*isListening_)()) call(*subscriber, entry.method);
+      if (subscriber && Holds(table[minor], entry) && (subscriber->*isListening_)())
+        call(*subscriber, entry.method);
     }
   }
 

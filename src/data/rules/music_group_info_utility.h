@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "data/tables/csv_records.h"
+
+// Questions about the groups of the stage list. A group's index is its position in the table, counted from 1.
+namespace MelvoUtility::MusicGroupInfoUtility {
+
+const std::vector<Melvo::MusicGroupCSVData>& MusicGroupInfoTableData();
+// Null outside the table.
+const Melvo::MusicGroupCSVData* GetMusicGroupInfoData(int groupIndex);
+
+// Whether the stars or crowns of the group's other songs open the secret song. Advertisements are not looked
+// at.
+bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex);
+
+}  // namespace MelvoUtility::MusicGroupInfoUtility

@@ -1,0 +1,93 @@
+#include "data/save/off_line_data_manager.h"
+
+#include <utility>
+
+#include "app/prelude.h"
+#include "app/seams.h"
+#include "content/enciphered_record.h"
+#include "content/encryption_utility.h"
+#include "data/rules/language_utility.h"
+#include "data/save/local_game_data.h"
+#include "engine/assets/files.h"
+
+namespace Melvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Unlike the content records, which can be fetched again, a save that does not load must not be deleted.
+std::optional<LocalGameData> LoadData(const fs::path& path) {
+  std::optional<Bytes> bytes = ReadFile(path);
+  if (bytes) bytes = EncryptionUtility::DecryptData(std::move(*bytes), EncryptType::File);
+  return bytes ? FromJson<LocalGameData>(AsText(*bytes)) : std::nullopt;
+}
+
+fs::file_type TypeOf(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type();
+}
+
+fs::path UnusedDamagedPath(const fs::path& path) {
+  const std::string first = path.string() + ".damaged";
+  fs::path candidate = first;
+  for (int number = 2; fs::exists(fs::file_status(TypeOf(candidate))); ++number) {
+    candidate = fmt::format("{}.{}", first, number);
+  }
+  return candidate;
+}
+
+void StartAsNewPlayer() {
+  LocalGameData gameData;
+  gameData.DefaultData();
+  gameData.Load();
+}
+
+}  // namespace
+
+OffLineDataManager& OffLineDataManager::Instance() { return Service<OffLineDataManager>(); }
+
+OffLineDataManager::OffLineDataManager() : _localGameDataPath(application::DataDir() / "Data/GameData.data") {
+  std::error_code ignored;  // Every save tries again, and reports it.
+  fs::create_directories(_localGameDataPath.parent_path(), ignored);
+}
+
+void OffLineDataManager::LoadGameData() {
+  const auto gameData = LoadData(_localGameDataPath);
+  gameData ? gameData->Load() : StartAsNewPlayer();
+  fileIsDamaged_ = !gameData && TypeOf(_localGameDataPath) != fs::file_type::not_found;
+  if (const std::error_code error = SetDamagedFileAside()) {
+    console::Error("The save file can be neither loaded nor moved aside: {}", error.message());
+  }
+}
+
+void OffLineDataManager::SaveGameData() {
+  LocalGameData gameData;
+  gameData.Save();
+  std::error_code error = SetDamagedFileAside();
+  if (!error) error = WriteEncipheredRecord(_localGameDataPath, gameData);
+
+  const bool playerKnew = std::exchange(playerKnowsOfFailure_, static_cast<bool>(error));
+  if (!error) return;
+  console::Error("The game was not saved to {}: {}", _localGameDataPath.string(), error.message());
+  if (!playerKnew) ShowMessage(LanguageUtility::GetDescription("SAVE_FAILED"));
+}
+
+void OffLineDataManager::DeleteGameData() {
+  std::error_code error;
+  fs::remove(_localGameDataPath, error);
+  if (error) console::Error("The save file was not deleted: {}", error.message());
+  StartAsNewPlayer();
+}
+
+std::error_code OffLineDataManager::SetDamagedFileAside() {
+  if (!fileIsDamaged_) return {};
+  const fs::path aside = UnusedDamagedPath(_localGameDataPath);
+  std::error_code error;
+  fs::rename(_localGameDataPath, aside, error);
+  if (error && error != std::errc::no_such_file_or_directory) return error;
+  if (!error) console::Warning("The save file could not be loaded, and is kept as {}", aside.string());
+  fileIsDamaged_ = false;
+  return {};
+}
+
+}  // namespace Melvo

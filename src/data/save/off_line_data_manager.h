@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace Melvo {
+
+// The save file: the live state as one enciphered JSON document, rewritten whole after every change.
+// A file that cannot be loaded is never written over; it is kept beside the save as GameData.data.damaged.
+class OffLineDataManager {
+ public:
+  static OffLineDataManager& Instance();
+
+  // Makes the file's folder.
+  OffLineDataManager();
+
+  const std::filesystem::path& SavePath() const { return _localGameDataPath; }
+
+  // Fills the live state from the file, or as a new player's. It needs the design tables.
+  void LoadGameData();
+  // A failure leaves the old file whole and is logged. The player is told of it once, not at every retry.
+  void SaveGameData();
+  // Starts afresh, without a file.
+  void DeleteGameData();
+
+ private:
+  // Does nothing unless the file is damaged.
+  std::error_code SetDamagedFileAside();
+
+  std::filesystem::path _localGameDataPath;
+  bool fileIsDamaged_ = false;
+  bool playerKnowsOfFailure_ = false;
+};
+
+}  // namespace Melvo
