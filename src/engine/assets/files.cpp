@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 namespace {
 
@@ -111,6 +113,10 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
   const std::error_code error(errno, std::generic_category());
   unlink(temporary.c_str());
   return error;
+}
+
+std::error_code ReplaceFile(const fs::path& path, ByteView content) {
+  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content) : FileReplacer().Replace(path, content);
 }
 
 }  // namespace engine

@@ -19,10 +19,10 @@ class Fetch {
   static constexpr std::chrono::seconds kStallLimit{30};
 
   // Fails once `stallLimit` of real time passes without a byte.
-  explicit Fetch(std::string url, std::chrono::milliseconds stallLimit = kStallLimit);
+  explicit Fetch(const std::string& url, std::chrono::milliseconds stallLimit = kStallLimit);
   ~Fetch();
 
-  // Where game time runs faster than real time, this waits up to a frame's length for the end, so that a
+  // Where game time runs faster than real time, this waits for the end or for real time to catch up, so that a
   // transfer takes no more game time than it would for a player.
   bool IsDone() const;
   // Blocks until it is done.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// The names that the content server and the game agree on. Beside these files, a platform's folder holds the
+// manifest, named like the folder, and each bundle under its lower-case name; all but the lists are enciphered.
+namespace AssetBundles {
+
+inline constexpr std::string_view kSizeListFileName = "bundlefileInfo.data";
+inline constexpr std::string_view kPreferenceDataFileName = "PreferenceData.csv";
+inline constexpr std::string_view kDownloadListDataFileName = "DownloadList.csv";
+inline constexpr std::string_view kTestDeviceDataFileName = "TestDeviceData.csv";
+
+// Every asset's name in a bundle starts with this.
+inline constexpr std::string_view kAssetPrefix = "Assets/Melvo/AssetBundles/RuntimeLoadResource/";
+
+}  // namespace AssetBundles
