@@ -10,6 +10,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/callback.h"
+#include "engine/core/task.h"
 
 // How the game gets its assets: from the built-in resources by path, or from a cached bundle by bundle name
 // and asset name, in any letter case. Whatever is missing, damaged or of another type is null.
@@ -42,16 +44,31 @@ std::shared_ptr<T> Load(std::string_view path) {
   return engine::Resources().Load<T>(path);
 }
 
+template <class T>
+engine::Task LoadAsync(std::string path, engine::Callback<void(std::shared_ptr<T>)> loadedCallback) {
+  co_await engine::NextFrame();
+  loadedCallback(Load<T>(path));
+}
+
 // Loads the bundle if need be, and leaves it loaded.
 template <class T>
 std::shared_ptr<T> Load(std::string_view bundleName, AssetName assetName) {
   return detail::Locate(bundleName, assetName).Load<T>();
 }
 
+// The asset and its sub-assets, of which no kind of asset here has any. None without the bundle.
+template <class T>
+std::optional<std::vector<std::shared_ptr<T>>> LoadAll(std::string_view bundleName, AssetName assetName) {
+  const detail::Location location = detail::Locate(bundleName, assetName);
+  if (!location.bundle) return std::nullopt;
+  const std::shared_ptr<T> asset = location.Load<T>();
+  return std::vector(asset ? 1 : 0, asset);
+}
+
 // A bundle that is not cached answers null inside the call; an asset only ever arrives in a later frame.
 template <class T>
 void LoadAsync(std::string_view bundleName, AssetName assetName,
-               std::function<void(std::shared_ptr<T>)> callback) {
+               engine::Callback<void(std::shared_ptr<T>)> callback) {
   detail::LocateAsync(
       bundleName, assetName,
       [callback = std::move(callback)](const detail::Location& location) { callback(location.Load<T>()); });
@@ -59,6 +76,7 @@ void LoadAsync(std::string_view bundleName, AssetName assetName,
 
 // Whether the bundle's file is on the device and current.
 bool IsCached(std::string_view bundleName);
+// Assets already taken from the bundle stay usable.
 void ClearBundle(std::string_view bundleName);
 void DeleteCachingData(std::string_view bundleName);
 

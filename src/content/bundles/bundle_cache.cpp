@@ -1,0 +1,57 @@
+#include "content/bundles/bundle_cache.h"
+
+#include "app/common_utility.h"
+#include "content/encryption_utility.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/files.h"
+
+namespace Melvo {
+
+BundleCache::BundleCache() : _folder(application::DataDir() / "Bundle") {
+  // A failure shows when the first download is stored.
+  std::error_code ignored;
+  std::filesystem::create_directories(_folder, ignored);
+}
+
+bool BundleCache::IsSafeName(std::string_view name) {
+  const std::string enclosed = fmt::format("/{}/", name);
+  const auto holds = [&](std::string_view part) { return enclosed.find(part) != std::string::npos; };
+  return !holds("//") && !holds("/./") && !holds("/../") &&
+         std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '\\'; });
+}
+
+bool BundleCache::HasFile(std::string_view name) const { return IsSafeName(name) && FileExists(_folder / name); }
+
+std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
+  std::optional<Bytes> file = IsSafeName(name) ? ReadFile(_folder / name) : std::nullopt;
+  if (!file) return nullptr;
+
+  // Most damage would get past the cipher and the container, and show only as one asset missing.
+  const Hash128 recorded = _bundleInfo.GetBundleHash(name);
+  std::optional<Bytes> plain = EncryptionUtility::DecryptData(std::move(*file), EncryptType::File);
+  const bool intact = plain && (!recorded.IsValid() || Hash128::Of(*plain) == recorded);
+  std::shared_ptr<Bundle> bundle = intact ? Bundle::FromMemory(std::move(*plain)) : nullptr;
+  if (!bundle) {
+    console::Warning("The cached bundle {} is damaged", name);
+    _bundleInfo.RemoveBundleInfo(name);
+  }
+  return bundle;
+}
+
+std::optional<std::string> BundleCache::Store(std::string_view name, ByteView enciphered, Hash128 hash) {
+  if (!IsSafeName(name)) return "Invalid Bundle Name";
+  const auto plain = EncryptionUtility::DecryptData({enciphered.begin(), enciphered.end()}, EncryptType::File);
+  if (!plain || Hash128::Of(*plain) != hash) return "Damaged Bundle";
+
+  std::error_code error = ReplaceFile(_folder / name, enciphered);
+  if (!error) error = _bundleInfo.SetBundleInfo(name, hash);
+  if (error) return fmt::format("Bundle Write Fail ({})", error.message());
+  return std::nullopt;
+}
+
+void BundleCache::Delete(std::string_view name) {
+  if (HasFile(name)) CommonUtility::DeleteFile(_folder / name);
+  _bundleInfo.RemoveBundleInfo(name);
+}
+
+}  // namespace Melvo
