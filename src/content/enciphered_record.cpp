@@ -5,7 +5,8 @@
 
 namespace Melvo {
 
-bool ReadEncipheredText(const std::filesystem::path& path, const std::function<bool(std::string_view)>& parse) {
+bool ReadEncipheredText(const std::filesystem::path& path,
+                        const std::function<bool(std::string_view)>& parse) {
   std::optional<engine::Bytes> file = engine::ReadFile(path);
   if (!file) return false;
   const auto plain = EncryptionUtility::DecryptData(std::move(*file), EncryptType::File);
@@ -18,7 +19,8 @@ bool ReadEncipheredText(const std::filesystem::path& path, const std::function<b
 
 std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text) {
   const auto enciphered = EncryptionUtility::EncryptData(engine::AsBytes(text), EncryptType::File);
-  return enciphered ? engine::ReplaceFile(path, *enciphered) : std::make_error_code(std::errc::invalid_argument);
+  return enciphered ? engine::ReplaceFile(path, *enciphered)
+                    : std::make_error_code(std::errc::invalid_argument);
 }
 
 }  // namespace Melvo

@@ -22,6 +22,8 @@ std::optional<Bytes> DecryptData(Bytes data, EncryptType type) {
 
 std::optional<Bytes> Encrypt(ByteView data, std::string_view key) { return AesEncrypt(data, AsBytes(key)); }
 
-std::optional<Bytes> Decrypt(Bytes data, std::string_view key) { return AesDecrypt(std::move(data), AsBytes(key)); }
+std::optional<Bytes> Decrypt(Bytes data, std::string_view key) {
+  return AesDecrypt(std::move(data), AsBytes(key));
+}
 
 }  // namespace Melvo::EncryptionUtility

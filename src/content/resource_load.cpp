@@ -15,7 +15,9 @@ constexpr std::pair<std::int64_t, std::string_view> kUnits[] = {
 
 AssetBundleManager& Manager() { return AssetBundleManager::Instance(); }
 
-std::string ResolveBundle(std::string_view bundleName) { return LowerCase(Manager().GetRemapVariantName(bundleName)); }
+std::string ResolveBundle(std::string_view bundleName) {
+  return LowerCase(Manager().GetRemapVariantName(bundleName));
+}
 
 detail::Location LocateIn(const LoadedAssetBundle* loaded, AssetName assetName) {
   if (!loaded) return {};
@@ -37,7 +39,8 @@ detail::Location detail::Locate(std::string_view bundleName, AssetName assetName
   return LocateIn(Manager().Load(ResolveBundle(bundleName)), assetName);
 }
 
-void detail::LocateAsync(std::string_view bundleName, AssetName assetName, std::function<void(const Location&)> found) {
+void detail::LocateAsync(std::string_view bundleName, AssetName assetName,
+                         std::function<void(const Location&)> found) {
   Manager().LoadAsync(ResolveBundle(bundleName), [name = std::optional<std::string>(assetName),
                                                   found = std::move(found)](const LoadedAssetBundle* loaded) {
     Location location = LocateIn(loaded, name);
@@ -65,15 +68,21 @@ std::string GetFileSize(std::int64_t count) {
 }
 
 // In single precision, so a few bytes short of a whole number can count as that number.
-std::int64_t GetMBSize(std::int64_t size) { return static_cast<std::int64_t>(static_cast<float>(size) / kMegabyte); }
+std::int64_t GetMBSize(std::int64_t size) {
+  return static_cast<std::int64_t>(static_cast<float>(size) / kMegabyte);
+}
 
-std::int64_t GetFileSize(std::string_view bundleName) { return Manager().BundleInfo().GetBundleFileSize(bundleName); }
+std::int64_t GetFileSize(std::string_view bundleName) {
+  return Manager().BundleInfo().GetBundleFileSize(bundleName);
+}
 
 std::int64_t GetFileSize(const std::vector<std::string>& bundleSizeList) {
   return Manager().BundleInfo().GetBundleFileSize(bundleSizeList);
 }
 
-bool CheckAvailableSpace(std::int64_t fileSize) { return GetMBSize(fileSize) < application::FreeSpaceMegabytes(); }
+bool CheckAvailableSpace(std::int64_t fileSize) {
+  return GetMBSize(fileSize) < application::FreeSpaceMegabytes();
+}
 
 bool CheckAvailableSpace(std::string_view bundleName) { return CheckAvailableSpace(GetFileSize(bundleName)); }
 

@@ -17,13 +17,15 @@ void AddPackCommand(CLI::App& app) {
 
   CLI::App* pack = app.add_subcommand("pack", "Build the content server's folder and the built-in resources");
   pack->add_option("--assets", arguments->assets, "The folder of the sources")->check(CLI::ExistingDirectory);
-  pack->add_option("--out", arguments->out,
-                   "The folder that gets content/Linux/ and resources/; other files in those two are deleted");
+  pack->add_option(
+      "--out", arguments->out,
+      "The folder that gets content/Linux/ and resources/; other files in those two are deleted");
   pack->add_option("--settings", arguments->settings, "The settings with the file key");
   pack->callback([arguments] {
     const Melvo::Settings settings(arguments->settings);
-    fmt::print("{}\n", content_tool::Pack(
-                           {.assets = arguments->assets, .out = arguments->out, .fileKey = settings.Text("fileKey")}));
+    fmt::print("{}\n", content_tool::Pack({.assets = arguments->assets,
+                                           .out = arguments->out,
+                                           .fileKey = settings.Text("fileKey")}));
   });
 }
 

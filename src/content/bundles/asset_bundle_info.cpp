@@ -16,8 +16,9 @@ constexpr std::string_view kHashRecordFileName = "bundleInfo.data";
 }  // namespace
 
 bool BundleFileInfo::FileValidCheck(std::string_view path, std::int64_t size) const {
-  return std::ranges::any_of(_bundleFileinfoList,
-                             [&](const Filesizeinfo& row) { return row._bundlePath == path && row._bundleSize == size; });
+  return std::ranges::any_of(_bundleFileinfoList, [&](const Filesizeinfo& row) {
+    return row._bundlePath == path && row._bundleSize == size;
+  });
 }
 
 AssetBundleInfo::AssetBundleInfo()
@@ -36,7 +37,8 @@ void AssetBundleInfo::ReadBundleInfo() {
 }
 
 std::error_code AssetBundleInfo::SaveBundleHashInfo() const {
-  return _bundleHash._bundleHashInfo.empty() ? std::error_code() : WriteEncipheredRecord(_fullPath, _bundleHash);
+  return _bundleHash._bundleHashInfo.empty() ? std::error_code()
+                                             : WriteEncipheredRecord(_fullPath, _bundleHash);
 }
 
 std::error_code AssetBundleInfo::SetBundleInfo(std::string_view path, engine::Hash128 hash) {

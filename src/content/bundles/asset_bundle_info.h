@@ -24,7 +24,9 @@ struct HashInfo {
 struct BundleHash {
   std::vector<HashInfo> _bundleHashInfo;
 
-  static auto JsonKeys() { return std::tuple{engine::JsonKey{"_bundleHashInfo", &BundleHash::_bundleHashInfo}}; }
+  static auto JsonKeys() {
+    return std::tuple{engine::JsonKey{"_bundleHashInfo", &BundleHash::_bundleHashInfo}};
+  }
 };
 
 struct Filesizeinfo {

@@ -73,11 +73,13 @@ void AssetBundleManager::ClearAssetBundleAll() {
 }
 
 bool AssetBundleManager::IsCached(std::string_view bundleName) const {
-  return _cache.HasFile(bundleName) && GetAssetBundleHash(bundleName) == BundleInfo().GetBundleHash(bundleName);
+  return _cache.HasFile(bundleName) &&
+         GetAssetBundleHash(bundleName) == BundleInfo().GetBundleHash(bundleName);
 }
 
 Hash128 AssetBundleManager::GetAssetBundleHash(std::string_view bundleName) const {
-  return _assetBundleManifest ? _assetBundleManifest->HashOf(bundleName) : BundleInfo().GetBundleHash(bundleName);
+  return _assetBundleManifest ? _assetBundleManifest->HashOf(bundleName)
+                              : BundleInfo().GetBundleHash(bundleName);
 }
 
 std::string AssetBundleManager::GetRemapVariantName(std::string_view assetBundleName) const {
@@ -90,7 +92,9 @@ std::string AssetBundleManager::GetRemapVariantName(std::string_view assetBundle
   return std::string(assetBundleName);
 }
 
-void AssetBundleManager::DeleteCachingData(std::string_view bundleName) { _cache.Delete(LowerCase(bundleName)); }
+void AssetBundleManager::DeleteCachingData(std::string_view bundleName) {
+  _cache.Delete(LowerCase(bundleName));
+}
 
 void AssetBundleManager::HashCachingDataDelete() {
   if (!_assetBundleManifest) return;
@@ -100,7 +104,8 @@ void AssetBundleManager::HashCachingDataDelete() {
 }
 
 // A record that is there already stays.
-const LoadedAssetBundle* AssetBundleManager::Keep(const std::string& bundleName, std::shared_ptr<Bundle> bundle) {
+const LoadedAssetBundle* AssetBundleManager::Keep(const std::string& bundleName,
+                                                  std::shared_ptr<Bundle> bundle) {
   if (!bundle) return nullptr;
   return &_loadedAssetBundles.try_emplace(bundleName, LoadedAssetBundle{std::move(bundle)}).first->second;
 }

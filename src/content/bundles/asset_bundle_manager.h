@@ -27,7 +27,8 @@ class AssetBundleManager {
   using LoadCallback = Callback<void(const LoadedAssetBundle*)>;
   using TextCallback = Callback<void(const std::string&)>;
   using RateCallback = Callback<void(float rate)>;
-  using DownloadCallback = Callback<void(int currentCount, int totalCount, float rate, const std::string& fileName)>;
+  using DownloadCallback =
+      Callback<void(int currentCount, int totalCount, float rate, const std::string& fileName)>;
   using LoadedBundles = std::map<std::string, LoadedAssetBundle, std::less<>>;
 
   static AssetBundleManager& Instance() { return Service<AssetBundleManager>(); }

@@ -28,13 +28,15 @@ void AssetBundleManager::AddDownLoadList(const std::string& bundleName) {
   const std::string name = LowerCase(bundleName);
   if (!_assetBundleManifest || !_assetBundleManifest->HashOf(name).IsValid()) {
     console::Info("InValid : {}", bundleName);
-  } else if (!IsCached(name) && std::ranges::count(_downBundleList, bundleName, &DownloadBundleInfo::_bundleName) == 0) {
+  } else if (!IsCached(name) &&
+             std::ranges::count(_downBundleList, bundleName, &DownloadBundleInfo::_bundleName) == 0) {
     _downBundleList.push_back({bundleName});
   }
 }
 
 Task AssetBundleManager::DefaultBundleDownLoad(float delayTime, DownloadCallback downloadCallback,
-                                               TextCallback downloadFileDoneCallback, TextCallback errorCallback) {
+                                               TextCallback downloadFileDoneCallback,
+                                               TextCallback errorCallback) {
   if (delayTime > 0) co_await WaitSecond::Get(delayTime);
   if (!std::exchange(_downloadListCheck, true)) _downBundleList.clear();
 

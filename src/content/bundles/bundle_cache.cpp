@@ -20,7 +20,9 @@ bool BundleCache::IsSafeName(std::string_view name) {
          std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '\\'; });
 }
 
-bool BundleCache::HasFile(std::string_view name) const { return IsSafeName(name) && FileExists(_folder / name); }
+bool BundleCache::HasFile(std::string_view name) const {
+  return IsSafeName(name) && FileExists(_folder / name);
+}
 
 std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
   std::optional<Bytes> file = IsSafeName(name) ? ReadFile(_folder / name) : std::nullopt;
@@ -40,7 +42,8 @@ std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
 
 std::optional<std::string> BundleCache::Store(std::string_view name, ByteView enciphered, Hash128 hash) {
   if (!IsSafeName(name)) return "Invalid Bundle Name";
-  const auto plain = EncryptionUtility::DecryptData({enciphered.begin(), enciphered.end()}, EncryptType::File);
+  const auto plain =
+      EncryptionUtility::DecryptData({enciphered.begin(), enciphered.end()}, EncryptType::File);
   if (!plain || Hash128::Of(*plain) != hash) return "Damaged Bundle";
 
   std::error_code error = ReplaceFile(_folder / name, enciphered);

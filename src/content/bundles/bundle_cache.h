@@ -12,8 +12,8 @@ class Bundle;
 
 namespace Melvo {
 
-// The downloaded bundles on the device, each still enciphered, and their records. Names are in lower case; one
-// that is not safe is never in the cache.
+// The downloaded bundles on the device, each still enciphered, and their records. Names are in lower case;
+// one that is not safe is never in the cache.
 class BundleCache {
  public:
   BundleCache();

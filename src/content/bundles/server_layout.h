@@ -3,7 +3,8 @@
 #include <string_view>
 
 // The names that the content server and the game agree on. Beside these files, a platform's folder holds the
-// manifest, named like the folder, and each bundle under its lower-case name; all but the lists are enciphered.
+// manifest, named like the folder, and each bundle under its lower-case name; all but the lists are
+// enciphered.
 namespace AssetBundles {
 
 inline constexpr std::string_view kSizeListFileName = "bundlefileInfo.data";

@@ -9,7 +9,9 @@
 namespace Melvo {
 namespace {
 
-DataParserException NotFound(const std::string& path) { return DataParserException("File Not Found : " + path); }
+DataParserException NotFound(const std::string& path) {
+  return DataParserException("File Not Found : " + path);
+}
 
 Task LoadPathAsync(std::shared_ptr<CSVAssetLoader> loader, CSVSource source) {
   const Fetch fetch(FileUrl(source.path));
@@ -33,11 +35,11 @@ void LoadFile(CSVAssetLoader& loader, const CSVSource& source) {
 
 void LoadBundled(CSVAssetLoader& loader, const CSVSource& source) {
   if (source.async) {
-    ResourceLoad::LoadAsync<TextAsset>(
-        source.bundleName, source.path,
-        [loader = loader.shared_from_this(), loaded = source.loadedCallback](std::shared_ptr<TextAsset> asset) {
-          if (asset) loader->Load(asset->text, loaded);
-        });
+    ResourceLoad::LoadAsync<TextAsset>(source.bundleName, source.path,
+                                       [loader = loader.shared_from_this(),
+                                        loaded = source.loadedCallback](std::shared_ptr<TextAsset> asset) {
+                                         if (asset) loader->Load(asset->text, loaded);
+                                       });
   } else if (const auto asset = ResourceLoad::Load<TextAsset>(source.bundleName, source.path)) {
     loader.Load(asset->text, source.loadedCallback);
   }

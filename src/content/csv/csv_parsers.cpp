@@ -73,7 +73,8 @@ std::int32_t ParserBitEnum(std::string_view cell, const CSVColumnAttribute& attr
   for (const std::string_view name : SplitArray(cell)) {
     const auto bit = attr._bitEnumNameList.find(name);
     if (bit == attr._bitEnumNameList.end()) {
-      throw DataParserException(fmt::format(" BitEnum 등록된 키가 없음! ColumnType 확인해볼 것 key : {}", name));
+      throw DataParserException(
+          fmt::format(" BitEnum 등록된 키가 없음! ColumnType 확인해볼 것 key : {}", name));
     }
     bits |= bit->second;
   }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-std::shared_ptr<void> AssetSource::LoadOnce(std::type_index type, std::string_view name, Decoder decode, bool keep) {
+std::shared_ptr<void> AssetSource::LoadOnce(std::type_index type, std::string_view name, Decoder decode,
+                                            bool keep) {
   std::pair key(type, LowerCase(name));
   if (const auto found = loaded_.find(key); found != loaded_.end()) {
     if (auto asset = found->second.asset.lock()) return asset;

@@ -116,7 +116,8 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
 }
 
 std::error_code ReplaceFile(const fs::path& path, ByteView content) {
-  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content) : FileReplacer().Replace(path, content);
+  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content)
+                                  : FileReplacer().Replace(path, content);
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct ApplicationPreferences : Preferences {
 Preferences& Prefs() { return Service<ApplicationPreferences>(); }
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  const auto stored = nlohmann::json::parse(ReadFile(file_).value_or(Bytes()), nullptr, /*allow_exceptions=*/false);
+  const auto stored =
+      nlohmann::json::parse(ReadFile(file_).value_or(Bytes()), nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) return;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_number_integer()) entries_[key] = value.get<int>();

@@ -14,7 +14,8 @@ struct BuiltInResources : FolderSource {
 
 AssetSource& Resources() { return Service<BuiltInResources>(); }
 
-FolderSource::FolderSource(std::filesystem::path folder) : folder_(std::move(folder)), names_(ListFiles(folder_)) {
+FolderSource::FolderSource(std::filesystem::path folder)
+    : folder_(std::move(folder)), names_(ListFiles(folder_)) {
   for (std::size_t entry = 0; entry < names_.size(); ++entry) index_.Add(names_[entry], entry);
 }
 

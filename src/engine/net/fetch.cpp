@@ -30,8 +30,8 @@ double GameClock() { return Runtime::CurrentOrNull() ? Runtime::Current().RealTi
 
 }  // namespace
 
-// The worker thread owns the handles, `body` and `error` until it fulfils `finished`. Until then the main thread
-// only reads `progress`, and may ask it to stop.
+// The worker thread owns the handles, `body` and `error` until it fulfils `finished`. Until then the main
+// thread only reads `progress`, and may ask it to stop.
 class Fetch::Transfer {
  public:
   Transfer(const std::string& url, std::chrono::milliseconds stallLimit) : stallLimit_(stallLimit) {
@@ -99,7 +99,8 @@ class Fetch::Transfer {
       if (RealClock::now() - lastByte_ > stallLimit_) {
         return fmt::format("No answer for {:g} seconds", std::chrono::duration<double>(stallLimit_).count());
       }
-      if (status == CURLM_OK) status = curl_multi_poll(multi_.get(), nullptr, 0, kStallCheckMilliseconds, nullptr);
+      if (status == CURLM_OK)
+        status = curl_multi_poll(multi_.get(), nullptr, 0, kStallCheckMilliseconds, nullptr);
     }
     return curl_multi_strerror(status);
   }

@@ -22,8 +22,8 @@ class Fetch {
   explicit Fetch(const std::string& url, std::chrono::milliseconds stallLimit = kStallLimit);
   ~Fetch();
 
-  // Where game time runs faster than real time, this waits for the end or for real time to catch up, so that a
-  // transfer takes no more game time than it would for a player.
+  // Where game time runs faster than real time, this waits for the end or for real time to catch up, so that
+  // a transfer takes no more game time than it would for a player.
   bool IsDone() const;
   // Blocks until it is done.
   void Wait() const;

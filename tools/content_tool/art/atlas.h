@@ -8,8 +8,8 @@
 
 namespace content_tool {
 
-// The files of the atlas of some SVGs: "atlas.json", and a premultiplied "atlas-N.png" for each page. A sprite
-// is named after its file.
+// The files of the atlas of some SVGs: "atlas.json", and a premultiplied "atlas-N.png" for each page. A
+// sprite is named after its file.
 FileSet MakeAtlas(const std::vector<std::filesystem::path>& svgFiles, const Cache& cache);
 
 }  // namespace content_tool

@@ -24,7 +24,8 @@ int PageWidth(std::span<const Extent> rectangles) {
     area += static_cast<double>(rectangle.width) * rectangle.height;
     widest = std::max(widest, rectangle.width);
   }
-  return std::max(widest, std::min(static_cast<int>(std::sqrt(area * kExpectedWaste)), AtlasLayout::kPageSide));
+  return std::max(widest,
+                  std::min(static_cast<int>(std::sqrt(area * kExpectedWaste)), AtlasLayout::kPageSide));
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ AtlasLayout AtlasLayout::Of(std::span<const Extent> rectangles) {
 
     *gap = {{at.page, at.x + width, at.y}, {room.width - width, height}};
     gaps.push_back({{at.page, at.x, at.y + height}, {room.width, room.height - height}});
-    std::ranges::stable_sort(gaps, {}, [](const Gap& free) { return std::tuple(free.place.page, free.place.y); });
+    std::ranges::stable_sort(gaps, {},
+                             [](const Gap& free) { return std::tuple(free.place.page, free.place.y); });
   }
   return layout;
 }

@@ -17,7 +17,8 @@ void PackFonts(const PackContext& context) {
   context.output.AddResource("Font/default.ttf", nanum);
   context.output.AddResource("Font/default-licence.txt", nanumLicence);
   context.output.AddResource("Font/fallback.ttc", ReadSource(kMicroHei));
-  context.output.AddResource("Font/fallback-licence.txt", ReadSource(context.assets / "licences/MicroHei.txt"));
+  context.output.AddResource("Font/fallback-licence.txt",
+                             ReadSource(context.assets / "licences/MicroHei.txt"));
 }
 
 }  // namespace content_tool

@@ -22,7 +22,8 @@ class RootElement {
     const std::size_t start = svg.find("<svg");
     if (start == std::string_view::npos) throw PackError(file, "has no <svg> element");
     tag_ = svg.substr(start, svg.find('>', start) - start);
-    std::ranges::replace_if(tag_, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::ranges::replace_if(
+        tag_, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     std::ranges::replace(tag_, '\'', '"');
   }
 
@@ -38,7 +39,8 @@ class RootElement {
     for (float& number : numbers) value >> number;
     char closing = 0;
     if (!(value >> closing) || closing != '"' || std::ranges::min(numbers) < 0) {
-      throw PackError(file_, fmt::format("{} must be {} number(s), not negative and without a unit", name, Count));
+      throw PackError(file_,
+                      fmt::format("{} must be {} number(s), not negative and without a unit", name, Count));
     }
     return numbers;
   }
@@ -87,7 +89,8 @@ engine::Bitmap SvgSprite::Draw(const Cache& cache) const {
     return std::move(drawn.output);
   });
   engine::Bitmap bitmap = engine::DecodePng(png);
-  if (bitmap.Width() != pixelWidth || bitmap.Height() != pixelHeight) throw PackError(file, "came out at another size");
+  if (bitmap.Width() != pixelWidth || bitmap.Height() != pixelHeight)
+    throw PackError(file, "came out at another size");
   bitmap.Premultiply();
   return bitmap;
 }

@@ -6,6 +6,7 @@
 #include "content_tool/art/pack_art.h"
 #include "content_tool/art/pack_fonts.h"
 #include "content_tool/pack/publish.h"
+#include "content_tool/sounds/pack_sounds.h"
 #include "content_tool/tables/pack_tables.h"
 #include "content_tool/tables/pack_texts.h"
 
@@ -20,6 +21,7 @@ constexpr Step kSteps[] = {
     PackTables,       //
     PackFonts,        //
     PackArt,          //
+    PackSounds,       //
     PackServerLists,  // last: it lists the bundles
 };
 
@@ -31,8 +33,9 @@ std::string Pack(const PackOptions& options) {
   for (const Step step : kSteps) step({options.assets, cache, output});
 
   const FileSet server = MakeServerFolder(output, options.fileKey);
-  const int written = Publish(output.Resources(), options.out / "resources") +
-                      Publish(server, options.out / "content" / AssetBundles::AssetBundleUtility::GetPlatformName());
+  const int written =
+      Publish(output.Resources(), options.out / "resources") +
+      Publish(server, options.out / "content" / AssetBundles::AssetBundleUtility::GetPlatformName());
   return fmt::format("Packed {} bundles and {} built-in resources; {} files changed", output.Bundles().size(),
                      output.Resources().size(), written);
 }

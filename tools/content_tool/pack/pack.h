@@ -12,8 +12,8 @@ struct PackOptions {
   std::string fileKey;
 };
 
-// The whole content build. A fault in the sources throws before anything is published. Answers a line that says
-// what was done.
+// The whole content build. A fault in the sources throws before anything is published. Answers a line that
+// says what was done.
 std::string Pack(const PackOptions& options);
 
 }  // namespace content_tool

@@ -27,7 +27,8 @@ FileSet MakeServerFolder(const Output& output, std::string_view fileKey) {
     sizes._bundleFileinfoList.push_back({name, addEnciphered(name, bundle)});
   }
   addEnciphered(AssetBundles::AssetBundleUtility::GetPlatformName(), manifest.ToBundle());
-  addEnciphered(AssetBundles::kSizeListFileName, engine::AsBytes(engine::ToJson(sizes, engine::JsonStyle::Indented)));
+  addEnciphered(AssetBundles::kSizeListFileName,
+                engine::AsBytes(engine::ToJson(sizes, engine::JsonStyle::Indented)));
   return files;
 }
 

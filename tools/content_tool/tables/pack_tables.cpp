@@ -10,7 +10,8 @@ namespace content_tool {
 namespace {
 
 engine::Bytes ReadCheckedTable(const std::filesystem::path& file) {
-  if (ReadSourceTable(file).size() < 2) throw PackError(file, "needs a line of column types below its header");
+  if (ReadSourceTable(file).size() < 2)
+    throw PackError(file, "needs a line of column types below its header");
   return ReadSource(file);
 }
 
@@ -48,7 +49,8 @@ void PackTables(const PackContext& context) {
 void PackServerLists(const PackContext& context) {
   AddServerList<Melvo::PreferenceCSVData>(context, AssetBundles::kPreferenceDataFileName);
   AddServerList<Melvo::TestDeviceCSVData>(context, AssetBundles::kTestDeviceDataFileName);
-  context.output.AddServerFile(AssetBundles::kDownloadListDataFileName, engine::ToBytes(DownloadList(context.output)));
+  context.output.AddServerFile(AssetBundles::kDownloadListDataFileName,
+                               engine::ToBytes(DownloadList(context.output)));
 }
 
 }  // namespace content_tool

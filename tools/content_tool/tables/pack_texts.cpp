@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kTableName = "CSVData/Language.csv";
 
 enum SourceColumn { kKey, kKorean, kEnglish, kSimplified, kTraditional };
-constexpr std::string_view kSourceHeader[] = {"Key", "Korean", "English", "ChineseSimplified", "ChineseTraditional"};
+constexpr std::string_view kSourceHeader[] = {"Key", "Korean", "English", "ChineseSimplified",
+                                              "ChineseTraditional"};
 
 // The table's columns, and where each gets its text. Languages without a translation carry the English.
 constexpr std::pair<std::string_view, SourceColumn> kColumns[] = {
@@ -78,13 +79,15 @@ void PackTexts(const PackContext& context) {
     const std::filesystem::path file = folder / name;
     const std::vector<SourceRow> rows = ReadSourceTable(file);
     if (!std::ranges::equal(rows.front().cells, kSourceHeader)) {
-      throw PackError(file, rows.front().line, fmt::format("the header must be {}", fmt::join(kSourceHeader, ",")));
+      throw PackError(file, rows.front().line,
+                      fmt::format("the header must be {}", fmt::join(kSourceHeader, ",")));
     }
 
     for (const SourceRow& row : std::span(rows).subspan(1)) {
       CheckRow(file, row);
       const auto [first, isNew] = firstUse.emplace(row.cells[kKey], fmt::format("{}:{}", name, row.line));
-      if (!isNew) throw PackError(file, row.line, fmt::format("{} is already in {}", first->first, first->second));
+      if (!isNew)
+        throw PackError(file, row.line, fmt::format("{} is already in {}", first->first, first->second));
       const std::string line = TableLine(row);
       all += line;
       if (name.starts_with("builtin")) builtIn += line;

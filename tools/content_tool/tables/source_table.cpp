@@ -28,10 +28,11 @@ std::vector<SourceRow> ReadSourceTable(const std::filesystem::path& file) {
   Melvo::CSVLoaderBase loader;
   loader.callback = [&](Melvo::CSVFields cells) {
     if (!rows.empty() && cells.size() != rows.front().cells.size()) {
-      throw PackError(file, loader.LineNumber(),
-                      fmt::format("has {} cells where the header has {} (quote a cell that holds a comma, and an "
-                                  "empty last cell)",
-                                  cells.size(), rows.front().cells.size()));
+      throw PackError(
+          file, loader.LineNumber(),
+          fmt::format("has {} cells where the header has {} (quote a cell that holds a comma, and an "
+                      "empty last cell)",
+                      cells.size(), rows.front().cells.size()));
     }
     rows.push_back({loader.LineNumber(), {cells.begin(), cells.end()}});
   };
