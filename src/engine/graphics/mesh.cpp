@@ -12,23 +12,37 @@ struct Cut {
   float fraction;
 };
 
-using Cuts = std::array<Cut, 4>;
+struct Slice {
+  Cut from, to;
+};
 
-Cuts CutsOf(float from, float length, float spriteLength, float nearBorder, float farBorder, float scale) {
-  return {{{from, 0},
-           {from + nearBorder * scale, nearBorder / spriteLength},
-           {from + length - farBorder * scale, 1 - farBorder / spriteLength},
-           {from + length, 1}}};
+// One axis of a sprite, in design pixels.
+struct SpriteAxis {
+  float length;
+  float nearBorder, farBorder;
+  float texels;  // Across the whole length.
+};
+
+std::array<Slice, 3> SlicesOf(const SpriteAxis& sprite, float from, float to, float borderScale) {
+  const Cut near{from + sprite.nearBorder * borderScale, sprite.nearBorder / sprite.length};
+  const Cut far{to - sprite.farBorder * borderScale, 1 - sprite.farBorder / sprite.length};
+  // The middle keeps half a texel away from a border, or filtering would smear that along with it.
+  const float inset = std::min(0.5f / sprite.texels, (far.fraction - near.fraction) / 2);
+  return {{{{from, 0}, near},
+           {{near.position, near.fraction + (sprite.nearBorder > 0 ? inset : 0)},
+            {far.position, far.fraction - (sprite.farBorder > 0 ? inset : 0)}},
+           {far, {to, 1}}}};
 }
 
 // Narrows a slice to the span from `low` to `high`. False when nothing is left.
-bool Crop(Cut& from, Cut& to, float low, float high) {
+bool Crop(Slice& slice, float low, float high) {
+  const auto [from, to] = slice;
   const float start = std::max(from.position, low);
   const float end = std::min(to.position, high);
   if (start >= end) return false;
   const float slope = (to.fraction - from.fraction) / (to.position - from.position);
-  from = {start, from.fraction + (start - from.position) * slope};
-  to = {end, to.fraction + (end - to.position) * slope};
+  slice = {{start, from.fraction + (start - from.position) * slope},
+           {end, to.fraction + (end - to.position) * slope}};
   return true;
 }
 
@@ -80,18 +94,19 @@ void Mesh::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color color, 
   // One scale for both axes keeps round corners round.
   if (left + right > 0) borderScale = std::min(borderScale, rect.Width() / (left + right));
   if (top + bottom > 0) borderScale = std::min(borderScale, rect.Height() / (top + bottom));
-  const Cuts columns = CutsOf(rect.min.x, rect.Width(), sprite.size.x, left, right, borderScale);
-  const Cuts rows = CutsOf(rect.min.y, rect.Height(), sprite.size.y, bottom, top, borderScale);
+  const Vec2 texels = glm::abs(sprite.uv.topRight - sprite.uv.bottomLeft) *
+                      Vec2(sprite.texture->Width(), sprite.texture->Height());
+  const auto columns = SlicesOf({sprite.size.x, left, right, texels.x}, rect.min.x, rect.max.x, borderScale);
+  const auto rows = SlicesOf({sprite.size.y, bottom, top, texels.y}, rect.min.y, rect.max.y, borderScale);
 
   UseTexture(sprite.texture.get());
-  for (std::size_t row = 1; row < rows.size(); ++row) {
-    Cut y0 = rows[row - 1], y1 = rows[row];
-    if (!Crop(y0, y1, shown.min.y, shown.max.y)) continue;
-    for (std::size_t column = 1; column < columns.size(); ++column) {
-      Cut x0 = columns[column - 1], x1 = columns[column];
-      if (!Crop(x0, x1, shown.min.x, shown.max.x)) continue;
-      AddQuad({{x0.position, y0.position}, {x1.position, y1.position}}, color,
-              {sprite.uv.At({x0.fraction, y0.fraction}), sprite.uv.At({x1.fraction, y1.fraction})});
+  for (Slice y : rows) {
+    if (!Crop(y, shown.min.y, shown.max.y)) continue;
+    for (Slice x : columns) {
+      if (!Crop(x, shown.min.x, shown.max.x)) continue;
+      AddQuad(
+          {{x.from.position, y.from.position}, {x.to.position, y.to.position}}, color,
+          {sprite.uv.At({x.from.fraction, y.from.fraction}), sprite.uv.At({x.to.fraction, y.to.fraction})});
     }
   }
 }

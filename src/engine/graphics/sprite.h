@@ -18,7 +18,7 @@ struct Sprite {
   };
 
   std::string name;
-  TexturePtr texture;
+  TexturePtr texture;  // Never null.
   UvRect uv;
   Vec2 size{0, 0};  // In design pixels, as is the border.
   Border border;

@@ -2,6 +2,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -101,7 +102,7 @@ TEST_F(PictureTest, Shapes) {
   EXPECT_TRUE(Shows({-220, 500}, {1, 1, 0}));
   EXPECT_TRUE(Shows({-268, 528}, kBackground));
   EXPECT_TRUE(Shows({-96, 500}, kRed));
-  EXPECT_TRUE(Shows({-70, 500}, kBlue));
+  EXPECT_TRUE(Shows({-89, 500}, kBlue));
   EXPECT_TRUE(Shows({-150, 380}, {0.75f, 0, 0.25f}));
   EXPECT_TRUE(Shows({-154, 280}, kBlue));
   EXPECT_TRUE(Shows({-146, 280}, kBackground));
@@ -113,6 +114,23 @@ TEST_F(PictureTest, Shapes) {
   EXPECT_TRUE(Shows({204, -54}, kBackground));
   EXPECT_TRUE(Shows({196, -46}, kBackground));
   EXPECT_FALSE(Shows({200, -450}, kBackground));
+}
+
+TEST_F(PictureTest, Skeleton) {
+  WriteResource("arm.json", R"({"atlas": "art",
+      "bones": {"arm": {"sprite": "frame", "size": [200, 40], "offset": [100, 0]},
+                "hand": {"parent": "arm", "sprite": "disc", "at": [200, 0], "color": "#00FF00"}},
+      "animations": {"raise": {"length": 9, "arm.rotate": "0: 0, 0.5: 90"}}})");
+  Restart();
+  NewCanvas().AddChild().Add<SkeletonGraphic>(LoadSkeleton("arm"), "raise");
+  Shoot();
+  EXPECT_TRUE(Shows({200, 10}, kGreen));
+
+  Run(1);
+  Shoot();
+  EXPECT_TRUE(Shows({200, 10}, kBlack));
+  EXPECT_TRUE(Shows({0, 100}, kBlue));
+  EXPECT_TRUE(Shows({0, 200}, kGreen));
 }
 
 TEST_F(PictureTest, Texts) {

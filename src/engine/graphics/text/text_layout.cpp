@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBoldWeight = 0.014f;
+constexpr float kBoldWeight = 0.01f;
 // Rounding must not wrap a text inside a rectangle of its own preferred width.
 constexpr float kWidthTolerance = 0.001f;
 
@@ -17,19 +17,18 @@ constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（";
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
-bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
-
-// Chinese and Japanese have no spaces to break at. Korean has, so Hangul is not among these.
-bool BreaksFreely(char32_t c) {
+// These scripts have no spaces, so their lines may break anywhere. Korean has them.
+bool IsChineseOrJapanese(char32_t c) {
+  const bool ideograph = (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
   const bool kanaOrPunctuation = c >= 0x3000 && c <= 0x30FF;
   const bool fullWidthForm = c >= 0xFF00 && c <= 0xFF60;
-  return IsIdeograph(c) || kanaOrPunctuation || fullWidthForm;
+  return ideograph || kanaOrPunctuation || fullWidthForm;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
-  if (before != U'-' && !BreaksFreely(before) && !BreaksFreely(after)) return false;
+  if (before != U'-' && !IsChineseOrJapanese(before) && !IsChineseOrJapanese(after)) return false;
   return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
 }
 
@@ -39,7 +38,7 @@ TextLayout::Glyph LookUp(char32_t character, const FontPair& fonts) {
   if (!font || character < U' ') return {.character = character};
 
   // A Korean font has only some ideographs; taking all from the fallback keeps a sentence in one hand.
-  const bool wantsFallback = IsIdeograph(character) || font->Find(character).index == 0;
+  const bool wantsFallback = IsChineseOrJapanese(character) || font->Find(character).index == 0;
   const bool bold = font->IsBold();
   if (wantsFallback && fonts.fallback && fonts.fallback->Find(character).index != 0)
     font = fonts.fallback.get();

@@ -10,13 +10,16 @@ namespace {
 // Small glyphs are kept at several positions within a pixel, or their spacing would look uneven.
 constexpr float kSubpixelSteps = 3;
 constexpr float kLargestSubpixelSize = 48;
+// Glyphs enlarged by more than this look soft.
+constexpr float kMostEnlargement = 1.15f;
 constexpr float kScaleTolerance = 0.001f;
 
 // Glyph pixels to a design pixel. It follows the text's own scale only by halving and doubling, so that an
 // animation does not draw the glyphs anew in every frame.
 float RasterScale(const MeshContext& context) {
   const float ownScale = glm::length(context.toScreen.yAxis) / context.pixelsPerDesignPixel;
-  return context.pixelsPerDesignPixel * std::exp2(std::round(std::log2(std::clamp(ownScale, 0.5f, 4.0f))));
+  return context.pixelsPerDesignPixel *
+         std::exp2(std::ceil(std::log2(std::clamp(ownScale / kMostEnlargement, 0.5f, 4.0f))));
 }
 
 // From glyph pixels, counted from `corner`, to the text's space.
