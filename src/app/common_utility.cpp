@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/waits.h"
+#include "engine/net/fetch.h"
 
 namespace MelvoUtility::CommonUtility {
 namespace {
@@ -101,6 +102,17 @@ void DeleteFile(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
   if (error) console::Warning("cannot delete {}: {}", path.string(), error.message());
+}
+
+Task DownloadString(std::string url, Callback<void(const std::string&)> done,
+                    Callback<void(const std::string&)> error) {
+  const Fetch fetch(std::move(url));
+  while (!fetch.IsDone()) co_await NextFrame();
+  if (fetch.Error().empty()) {
+    done(std::string(fetch.Text()));
+  } else {
+    error(fetch.Error());
+  }
 }
 
 }  // namespace MelvoUtility::CommonUtility
