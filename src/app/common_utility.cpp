@@ -2,7 +2,9 @@
 
 #include "app/game_manager.h"
 #include "app/waits.h"
+#include "engine/graphics/renderer.h"
 #include "engine/net/fetch.h"
+#include "engine/ui/graphic.h"
 
 namespace MelvoUtility::CommonUtility {
 namespace {
@@ -21,6 +23,13 @@ Task Repeat(Callback<bool()> function, float delay, int count) {
     co_await WaitSecond::Get(delay);
     if (!function()) break;
   }
+}
+
+Color& ColorOf(const Node& node, std::string_view target) {
+  Renderer* renderer = node.Get<Renderer>();
+  if (!renderer) return Ref<Graphic>(node.Get<Graphic>())->color;
+  const bool isMain = target.empty() || target == Material::kMainColor;
+  return isMain ? renderer->material.color : renderer->material.colors[std::string(target)];
 }
 
 }  // namespace
@@ -48,6 +57,12 @@ TaskHandle InvokeDelay(Action action, float delay) {
 TaskHandle InvokeDelayRepeat(Callback<bool()> function, float delay, int count) {
   return function ? StartTask(Repeat(std::move(function), delay, count)) : TaskHandle();
 }
+
+void SetColor(Node& node, Color color, std::string_view target) { ColorOf(node, target) = color; }
+Color GetColor(const Node& node, std::string_view target) { return ColorOf(node, target); }
+void SetAlpha(Node& node, float alpha) { ColorOf(node, {}).a = alpha; }
+void SetAlpha(Graphic& graphic, float alpha) { graphic.color.a = alpha; }
+float GetAlpha(const Node& node) { return GetColor(node).a; }
 
 void SetActive(Node* node, bool active) {
   if (node) node->SetActive(active);

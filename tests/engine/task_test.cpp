@@ -45,8 +45,9 @@ TEST_F(TaskTest, EachWaitEndsInItsFrame) {
     Wait wait;
     float scale;
     int frames;
-  } cases[] = {{NextFrame(), 0, 1},      {Seconds(0), 1, 1},        {EndOfFrame(), 1, 1}, {Seconds(0.5f), 1, 30},
-               {Seconds(0.5f), 0.5f, 60}, {RealSeconds(0.5f), 0, 30}, {FixedStep(), 1, 2}};
+  } cases[] = {{NextFrame(), 0, 1},    {Seconds(0), 1, 1},        {EndOfFrame(), 1, 1},
+               {Seconds(0.5f), 1, 30}, {Seconds(0.5f), 0.5f, 60}, {RealSeconds(0.5f), 0, 30},
+               {FixedStep(), 1, 2}};
   for (const auto& [wait, scale, frames] : cases) {
     Restart();
     Time().scale = scale;
