@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "audio/fx_sound.h"
+#include "engine/assets/json_record.h"
+
 namespace MelvoUtility {
 
 enum class NoteType {
@@ -19,8 +22,6 @@ enum class NoteLine { None = 0, Line_1 = 1, Line_2 = 2, Line_3 = 3, Line_4 = 4 }
 
 namespace Melvo {
 
-enum class FXSound : int;
-
 // Chart time. A beat is a quarter note, and one row of tiles half a beat.
 inline constexpr int kTicksPerRow = 240;
 inline constexpr int kTicksPerBeat = 2 * kTicksPerRow;
@@ -29,14 +30,20 @@ inline constexpr int kLaneCount = 4;
 // One guitar sample that a note plays. Its ticks count from the start of that note.
 struct ZirizeSoundInfo {
   int Channel = 0;
-  FXSound Sound{};
+  FXSound Sound = FXSound::None;
   int StartTick = 0;
   int EndTick = 0;
   float Volume = 0;
-  FXSound EndSound{};
+  FXSound EndSound = FXSound::None;
 
   int Length() const { return EndTick - StartTick; }
   bool operator==(const ZirizeSoundInfo&) const = default;
+
+  static auto JsonKeys() {
+    using engine::JsonKey;
+    using Self = ZirizeSoundInfo;
+    return std::tuple{JsonKey{"Channel", &Self::Channel}, JsonKey{"Sound", &Self::Sound}, JsonKey{"StartTick", &Self::StartTick}, JsonKey{"EndTick", &Self::EndTick}, JsonKey{"Volume", &Self::Volume}, JsonKey{"EndSound", &Self::EndSound}};
+  }
 };
 
 // One tile or marker. Its ticks count from the beginning of the chart.
@@ -47,7 +54,7 @@ struct ZirizeNoteInfo {
   MelvoUtility::NoteType NoteType = MelvoUtility::NoteType::None;
   int StartTick = 0;
   int EndTick = 0;
-  std::vector<ZirizeSoundInfo> SoundInfoList;
+  std::vector<ZirizeSoundInfo> SoundInfoList{};
 
   int Length() const { return EndTick - StartTick; }
   // A tap or a hold tile.
@@ -55,6 +62,12 @@ struct ZirizeNoteInfo {
   // 1 for a tap tile; for a hold tile, the number of its rows in which a sound starts; else 0.
   int GetSoundGroupCount() const;
   bool operator==(const ZirizeNoteInfo&) const = default;
+
+  static auto JsonKeys() {
+    using engine::JsonKey;
+    using Self = ZirizeNoteInfo;
+    return std::tuple{JsonKey{"Channel", &Self::Channel}, JsonKey{"SoundGroupIndex", &Self::SoundGroupIndex}, JsonKey{"NoteLine", &Self::NoteLine}, JsonKey{"NoteType", &Self::NoteType}, JsonKey{"StartTick", &Self::StartTick}, JsonKey{"EndTick", &Self::EndTick}, JsonKey{"SoundInfoList", &Self::SoundInfoList}};
+  }
 };
 
 // A song's chart: its start note, then its tiles and event points in ascending order of tick.
@@ -65,6 +78,8 @@ struct ZirizeJsonData {
   // Every sample of the chart once, in order of first appearance.
   std::vector<FXSound> GetUseSoundList() const;
   bool operator==(const ZirizeJsonData&) const = default;
+
+  static auto JsonKeys() { return std::tuple{engine::JsonKey{"ZirizeNoteList", &ZirizeJsonData::ZirizeNoteList}}; }
 };
 
 }  // namespace Melvo

@@ -61,6 +61,12 @@ class ChannelMessage : public MessageOf<ChannelMessage, ShortMessage> {
   void SetCommand(ChannelCommand command);
   int MidiChannel() const { return Message() & ~ChannelMask; }
   void SetMidiChannel(int channel);
+
+  // A note-on with velocity 0 is a note-off; many editors end all their notes that way.
+  bool StartsNote() const { return Command() == ChannelCommand::NoteOn && Data2() > 0; }
+  bool EndsNote() const {
+    return Command() == ChannelCommand::NoteOff || (Command() == ChannelCommand::NoteOn && Data2() == 0);
+  }
 };
 
 enum class SysCommonType { MidiTimeCode = 241, SongPositionPointer = 242, SongSelect = 243, TuneRequest = 246 };
