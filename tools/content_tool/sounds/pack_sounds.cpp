@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/fx_sound.h"
+#include "content_tool/pack/abc.h"
 #include "content_tool/sounds/effect.h"
 #include "content_tool/sounds/guitar.h"
 #include "content_tool/sounds/ogg_encoder.h"
@@ -49,18 +50,13 @@ void PackGuitars(const PackContext& context, const CacheKey& recipe) {
   });
 }
 
-engine::Bytes RecordScore(const std::filesystem::path& score, std::string_view abc) try {
-  const TemporaryFolder folder;
-  const auto midi = folder.Path() / "score.mid";
-  // abc2midi reports faults among its ordinary output, and still succeeds.
-  const ProgramResult result = RunProgram({"abc2midi", std::filesystem::absolute(score), "-o", midi});
-  const std::string_view report = engine::AsText(result.output);
-  if (!result.succeeded || report.find("Error") != std::string_view::npos) {
-    throw std::runtime_error(fmt::format("{}{}", report, result.errors));
+engine::Bytes RecordScore(const std::filesystem::path& score, std::string_view abc) {
+  const engine::Bytes midi = AbcToMidi(score);
+  try {
+    return EncodeOgg(RenderEffect(midi, ReadEffectSettings(abc)));
+  } catch (const std::runtime_error& error) {
+    throw PackError(score, error.what());
   }
-  return EncodeOgg(RenderEffect(ReadSource(midi), ReadEffectSettings(abc)));
-} catch (const std::runtime_error& error) {
-  throw PackError(score, error.what());
 }
 
 void PackEffects(const PackContext& context, const CacheKey& recipe) {
