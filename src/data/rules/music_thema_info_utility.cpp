@@ -7,13 +7,10 @@
 #include "engine/skeleton/skeleton_data.h"
 
 namespace Melvo::MusicThemaInfoUtility {
-namespace {
 
 std::string SkeletonPath(std::string_view folder, const MusicThemaInfoCSVData& thema) {
   return fmt::format("{0}/{1}/Skeleton/{1}", folder, thema.FileName);
 }
-
-}  // namespace
 
 const std::vector<MusicThemaInfoCSVData>& ThemaTableData() {
   return CSVDataManager::Instance().MUSIC_THEMAINFO;

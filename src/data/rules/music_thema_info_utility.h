@@ -24,6 +24,8 @@ const std::vector<MusicThemaInfoCSVData>& ThemaTableData();
 const MusicThemaInfoCSVData* GetThemaData(int themaIndex);
 // The full name of the bundle for a row's BundleName.
 std::string IngameThemaBundle(std::string_view bundleName);
+// Where a theme's scenery lies below a folder of the resources or a bundle, without an extension.
+std::string SkeletonPath(std::string_view folder, const MusicThemaInfoCSVData& thema);
 
 // The picture behind a song's row in a list, and the scenery behind its run.
 std::shared_ptr<Sprite> LoadThemaListBgSprite(int themaIndex);

@@ -9,16 +9,16 @@
 
 namespace content_tool {
 
-engine::Bytes AbcToMidi(const std::filesystem::path& abcFile) {
+engine::Bytes AbcToMidi(const std::filesystem::path& abcFile, AbcWarnings warnings) {
   const TemporaryFolder folder;
   const auto midi = folder.Path() / "score.mid";
   const ProgramResult result = RunProgram({"abc2midi", std::filesystem::absolute(abcFile), "-o", midi});
 
-  // abc2midi reports faults among its ordinary output, and still succeeds. A bar of the wrong length is
-  // only a warning to it.
+  // abc2midi reports faults among its ordinary output, and still succeeds.
   std::istringstream report{std::string(engine::AsText(result.output))};
   for (std::string line; std::getline(report, line);) {
-    if (line.starts_with("Error") || line.starts_with("Warning")) throw PackError(abcFile, line);
+    const bool rejected = warnings == AbcWarnings::Reject && line.starts_with("Warning");
+    if (rejected || line.starts_with("Error")) throw PackError(abcFile, line);
   }
   if (!result.succeeded) throw PackError(abcFile, fmt::format("abc2midi failed: {}{}", report.str(), result.errors));
   return ReadSource(midi);

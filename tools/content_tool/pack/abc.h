@@ -6,7 +6,10 @@
 
 namespace content_tool {
 
-// The MIDI file that abc2midi makes of an ABC file. Whatever it complains of is a PackError.
-engine::Bytes AbcToMidi(const std::filesystem::path& abcFile);
+// abc2midi only warns of a bar of the wrong length, or of voices that do not end together.
+enum class AbcWarnings { Ignore, Reject };
+
+// The MIDI file that abc2midi makes of an ABC file. Throws PackError.
+engine::Bytes AbcToMidi(const std::filesystem::path& abcFile, AbcWarnings warnings);
 
 }  // namespace content_tool

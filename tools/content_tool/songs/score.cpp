@@ -86,7 +86,7 @@ void ReadDirectives(const std::filesystem::path& abcFile, int ticksPerBar, Score
 
 Score ReadScore(const std::filesystem::path& abcFile) {
   MIDI::MidiReader reader;
-  if (!reader.ReadMidiBytes(AbcToMidi(abcFile)) || reader.MidiTracks().empty()) {
+  if (!reader.ReadMidiBytes(AbcToMidi(abcFile, AbcWarnings::Reject)) || reader.MidiTracks().empty()) {
     throw PackError(abcFile, "abc2midi made no MIDI file");
   }
 

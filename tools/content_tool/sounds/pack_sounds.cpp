@@ -51,7 +51,7 @@ void PackGuitars(const PackContext& context, const CacheKey& recipe) {
 }
 
 engine::Bytes RecordScore(const std::filesystem::path& score, std::string_view abc) {
-  const engine::Bytes midi = AbcToMidi(score);
+  const engine::Bytes midi = AbcToMidi(score, AbcWarnings::Ignore);
   try {
     return EncodeOgg(RenderEffect(midi, ReadEffectSettings(abc)));
   } catch (const std::runtime_error& error) {
