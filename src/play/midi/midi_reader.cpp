@@ -4,8 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/assets/files.h"
 #include "engine/core/console.h"
-#include "engine/core/files.h"
 #include "play/midi/long_messages.h"
 #include "play/midi/midi_error.h"
 #include "play/midi/short_messages.h"
