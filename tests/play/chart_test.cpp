@@ -36,8 +36,15 @@ TEST(Chart, ReadsItsKeysAndWritesThemBack) {
      "SoundInfoList": [{"Channel": 2, "Sound": 40, "StartTick": 5, "EndTick": 90, "Volume": 0.95, "EndSound": 3},
                        {"Sound": 12, "Volume": 1}, {"Sound": 40}]}]})");
 
-  const ZirizeNoteInfo hold{2, 1, NoteLine::Line_4, NoteType::Long, 480, 1200,
-                            {{2, FXSound{40}, 5, 90, 0.95f, FXSound::C0}, {.Sound = FXSound{12}, .Volume = 1}, {.Sound = FXSound{40}}}};
+  const ZirizeNoteInfo hold{2,
+                            1,
+                            NoteLine::Line_4,
+                            NoteType::Long,
+                            480,
+                            1200,
+                            {{2, FXSound{40}, 5, 90, 0.95f, FXSound::C0},
+                             {.Sound = FXSound{12}, .Volume = 1},
+                             {.Sound = FXSound{40}}}};
   EXPECT_THAT(chart.ZirizeNoteList, ElementsAre(Note(NoteType::Start, 0, 0), hold));
   EXPECT_THAT(chart.GetUseSoundList(), ElementsAre(FXSound{40}, FXSound{12}));
   EXPECT_EQ(ChartFromJson(ChartToJson(chart)), chart);

@@ -29,32 +29,34 @@ Bytes With(Bytes file, std::size_t offset, std::uint8_t value) {
 // Of each event, its delta and its status.
 std::vector<std::pair<int, int>> Outline(const Track& track) {
   std::vector<std::pair<int, int>> outline;
-  for (const MidiEvent& event : track) outline.emplace_back(event.Ticks(), event.Message() ? event.Message()->Status() : -1);
+  for (const MidiEvent& event : track)
+    outline.emplace_back(event.Ticks(), event.Message() ? event.Message()->Status() : -1);
   return outline;
 }
 
 // Note-ons that tell their track by their channel.
 std::shared_ptr<Track> TrackOf(int channel, std::vector<int> deltas, int endDelta) {
   auto track = std::make_shared<Track>();
-  for (const int delta : deltas) track->Add({std::make_shared<ChannelMessage>(ChannelCommand::NoteOn, channel), delta});
+  for (const int delta : deltas)
+    track->Add({std::make_shared<ChannelMessage>(ChannelCommand::NoteOn, channel), delta});
   track->Add({std::make_shared<MetaMessage>(MetaType::EndOfTrack, 0), endDelta});
   return track;
 }
 
 TEST_F(MidiReaderTest, ReadsEveryKindOfEvent) {
   ASSERT_TRUE(reader.ReadMidiBytes(MidiFile({{
-      0,    0x91, 60,   100,               // note-on
+      0,    0x91, 60,   100,                 // note-on
       0x81, 0,    0xFF, 81,  3, 7, 161, 32,  // tempo, after 128 ticks
-      1,    0xF0, 3,    1,   2, 3,         // system exclusive
-      2,    62,   90,                      // the note-on's status still runs
-      3,    0xC5, 10,                      // one data byte
-      4,    11,                            // and again
-      5,    0xF8,                          // has no place in a file
+      1,    0xF0, 3,    1,   2, 3,           // system exclusive
+      2,    62,   90,                        // the note-on's status still runs
+      3,    0xC5, 10,                        // one data byte
+      4,    11,                              // and again
+      5,    0xF8,                            // has no place in a file
   }})));
 
   const Track& track = *reader.MidiTracks().at(0);
-  EXPECT_THAT(Outline(track), ElementsAre(Pair(0, 0x91), Pair(128, 0xFF), Pair(1, 0xF0), Pair(2, 0x91), Pair(3, 0xC5),
-                                          Pair(4, 0xC5), Pair(5, -1), Pair(0, 0xFF)));
+  EXPECT_THAT(Outline(track), ElementsAre(Pair(0, 0x91), Pair(128, 0xFF), Pair(1, 0xF0), Pair(2, 0x91),
+                                          Pair(3, 0xC5), Pair(4, 0xC5), Pair(5, -1), Pair(0, 0xFF)));
   EXPECT_EQ(MetaMessage::PackTempo(*track[1].As<MetaMessage>()), 500'000);
   EXPECT_EQ(track[2].As<SysExMessage>()->Message(), "\xF0\1\2\3");
   EXPECT_EQ((*track[2].As<SysExMessage>())[0], 1);
@@ -81,7 +83,8 @@ TEST_F(MidiReaderTest, RejectsABadHeader) {
   EXPECT_FALSE(reader.ReadMidiBytes(With(MidiFile({{}}), kHeaderLength, 7)));
   EXPECT_FALSE(reader.ReadMidiBytes(With(MidiFile({{}}), kFormat, 3)));
   EXPECT_FALSE(reader.ReadMidiBytes(With(MidiFile({{}, {}}), kFormat, 0)));
-  EXPECT_THAT(consoleLines, ElementsAre("Error : InValid_FileType", "Error : InValid_FileFormat", "Error : InValid_FileFormat"));
+  EXPECT_THAT(consoleLines, ElementsAre("Error : InValid_FileType", "Error : InValid_FileFormat",
+                                        "Error : InValid_FileFormat"));
   EXPECT_TRUE(reader.MidiTracks().empty());
 }
 
@@ -100,7 +103,8 @@ TEST_F(MidiReaderTest, ThrowsForADamagedFile) {
       {MidiFile({{0, 0xFF, 81, 4, 0, 0, 0, 0}}), "Length of data out of range for meta message."},
   };
   for (const auto& fault : cases) {
-    EXPECT_THAT([&] { reader.ReadMidiBytes(fault.first); }, ThrowsMessage<std::exception>(HasSubstr(fault.second)));
+    EXPECT_THAT([&] { reader.ReadMidiBytes(fault.first); },
+                ThrowsMessage<std::exception>(HasSubstr(fault.second)));
   }
   EXPECT_THROW(reader.ReadMidiFile(dataFolder.Path() / "missing.mid"), MidiFileError);
 }
@@ -123,7 +127,8 @@ TEST(MidiMessages, ChangeOneFieldAtATimeAndRefuseWhatDoesNotFit) {
 TEST(MidiTrack, MergesInOrderOfTimeWithTheFirstTrackAhead) {
   const auto a = TrackOf(0, {0, 10}, 5);
   const Track merged = Track::Merge(*a, *TrackOf(1, {0, 5}, 0));
-  EXPECT_THAT(Outline(merged), ElementsAre(Pair(0, 0x90), Pair(0, 0x91), Pair(5, 0x91), Pair(5, 0x90), Pair(5, 0xFF)));
+  EXPECT_THAT(Outline(merged),
+              ElementsAre(Pair(0, 0x90), Pair(0, 0x91), Pair(5, 0x91), Pair(5, 0x90), Pair(5, 0xFF)));
   EXPECT_NE(merged[0].Message(), (*a)[0].Message());
 
   a->Slide(1, -10);

@@ -37,8 +37,8 @@ class ZirizeConverterTest : public testing_support::EngineTest {
 // Out of order, and with a pitch that means nothing.
 Bytes SmallSong() {
   return MidiFile({NoteTrack(23, 50, 480, 1200), NoteTrack(17, 49, 240, 480), NoteTrack(26, 100, 0, 0),
-                   NoteTrack(25, 90, 300, 400, 1), NoteTrack(84, 127, 960, 1500), NoteTrack(28, 105, 480, 600),
-                   NoteTrack(60, 100, 360, 480), NoteTrack(39, 100, 0, 100)});
+                   NoteTrack(25, 90, 300, 400, 1), NoteTrack(84, 127, 960, 1500),
+                   NoteTrack(28, 105, 480, 600), NoteTrack(60, 100, 360, 480), NoteTrack(39, 100, 0, 100)});
 }
 
 TEST_F(ZirizeConverterTest, SavesTilesAndMarkersInOrderWithTheirSamples) {
@@ -48,11 +48,18 @@ TEST_F(ZirizeConverterTest, SavesTilesAndMarkersInOrderWithTheirSamples) {
 
   EXPECT_THAT(
       Melvo::ChartFromJson(engine::AsText(engine::ReadFile(chartPath).value())).ZirizeNoteList,
-      ElementsAre(ZirizeNoteInfo{0, 0, NoteLine::None, NoteType::Start, 0, 0, {{0, FXSound::D0, 0, 0, 1}}},
-                  ZirizeNoteInfo{0, 0, NoteLine::Line_1, NoteType::Normal, 240, 480, {{0, FXSound::C3_6, 120, 240, 1}}},
-                  ZirizeNoteInfo{1, 0, NoteLine::None, NoteType::Event, 300, 400, {{1, FXSound{4}, 0, 100, 1}}},
-                  ZirizeNoteInfo{0, 0, NoteLine::Line_4, NoteType::Long, 480, 1200,
-                                 {{0, FXSound::E0_110, 0, 120, 0.5f}, {0, FXSound::C5_11, 480, 1020, 1}}}));
+      ElementsAre(
+          ZirizeNoteInfo{0, 0, NoteLine::None, NoteType::Start, 0, 0, {{0, FXSound::D0, 0, 0, 1}}},
+          ZirizeNoteInfo{
+              0, 0, NoteLine::Line_1, NoteType::Normal, 240, 480, {{0, FXSound::C3_6, 120, 240, 1}}},
+          ZirizeNoteInfo{1, 0, NoteLine::None, NoteType::Event, 300, 400, {{1, FXSound{4}, 0, 100, 1}}},
+          ZirizeNoteInfo{0,
+                         0,
+                         NoteLine::Line_4,
+                         NoteType::Long,
+                         480,
+                         1200,
+                         {{0, FXSound::E0_110, 0, 120, 0.5f}, {0, FXSound::C5_11, 480, 1020, 1}}}));
   EXPECT_TRUE(Logged("0 index C5_11 1"));
   EXPECT_FALSE(converter.SaveDate(chartPath / "below a file"));
 }
@@ -72,8 +79,9 @@ TEST_F(ZirizeConverterTest, PairsNoteOnsAndOffsByPitchAlone) {
 }
 
 TEST_F(ZirizeConverterTest, ReportsEveryFaultAndKeepsTheRest) {
-  EXPECT_FALSE(Read(MidiFile({NoteTrack(24, 100, 0, 240), NoteTrack(17, 1, 240, 480), NoteTrack(19, 1, 600, 600),
-                              NoteTrack(40, 95, 0, 10), NoteTrack(41, 90, 480, 490), NoteTrack(29, 81, 240, 250, 1)})));
+  EXPECT_FALSE(Read(
+      MidiFile({NoteTrack(24, 100, 0, 240), NoteTrack(17, 1, 240, 480), NoteTrack(19, 1, 600, 600),
+                NoteTrack(40, 95, 0, 10), NoteTrack(41, 90, 480, 490), NoteTrack(29, 81, 240, 250, 1)})));
 
   const std::string path = " / filePath : " + midiPath.string();
   EXPECT_THAT(converter.Faults(),

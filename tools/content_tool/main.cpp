@@ -4,8 +4,19 @@
 
 #include "app/settings.h"
 #include "content_tool/pack/pack.h"
+#include "content_tool/songs/chart_command.h"
 
 namespace {
+
+void AddChartCommand(CLI::App& app) {
+  CLI::App* chart = app.add_subcommand("chart", "Convert a MIDI file into a chart");
+  const CLI::Option* in = chart->add_option("IN", "The MIDI file")->required();
+  const CLI::Option* out =
+      chart->add_option("OUT", "The chart's JSON file; a fault leaves it as it was")->required();
+  chart->footer(content_tool::kChartHelp);
+  chart->callback(
+      [in, out] { content_tool::RunChartCommand(in->as<std::string>(), out->as<std::string>()); });
+}
 
 void AddPackCommand(CLI::App& app) {
   struct Arguments {
@@ -36,6 +47,7 @@ int main(int argc, char** argv) {
   app.option_defaults()->always_capture_default();
   app.require_subcommand(1);
   try {
+    AddChartCommand(app);
     AddPackCommand(app);
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {

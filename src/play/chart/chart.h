@@ -42,7 +42,9 @@ struct ZirizeSoundInfo {
   static auto JsonKeys() {
     using engine::JsonKey;
     using Self = ZirizeSoundInfo;
-    return std::tuple{JsonKey{"Channel", &Self::Channel}, JsonKey{"Sound", &Self::Sound}, JsonKey{"StartTick", &Self::StartTick}, JsonKey{"EndTick", &Self::EndTick}, JsonKey{"Volume", &Self::Volume}, JsonKey{"EndSound", &Self::EndSound}};
+    return std::tuple{JsonKey{"Channel", &Self::Channel},     JsonKey{"Sound", &Self::Sound},
+                      JsonKey{"StartTick", &Self::StartTick}, JsonKey{"EndTick", &Self::EndTick},
+                      JsonKey{"Volume", &Self::Volume},       JsonKey{"EndSound", &Self::EndSound}};
   }
 };
 
@@ -66,7 +68,13 @@ struct ZirizeNoteInfo {
   static auto JsonKeys() {
     using engine::JsonKey;
     using Self = ZirizeNoteInfo;
-    return std::tuple{JsonKey{"Channel", &Self::Channel}, JsonKey{"SoundGroupIndex", &Self::SoundGroupIndex}, JsonKey{"NoteLine", &Self::NoteLine}, JsonKey{"NoteType", &Self::NoteType}, JsonKey{"StartTick", &Self::StartTick}, JsonKey{"EndTick", &Self::EndTick}, JsonKey{"SoundInfoList", &Self::SoundInfoList}};
+    return std::tuple{JsonKey{"Channel", &Self::Channel},
+                      JsonKey{"SoundGroupIndex", &Self::SoundGroupIndex},
+                      JsonKey{"NoteLine", &Self::NoteLine},
+                      JsonKey{"NoteType", &Self::NoteType},
+                      JsonKey{"StartTick", &Self::StartTick},
+                      JsonKey{"EndTick", &Self::EndTick},
+                      JsonKey{"SoundInfoList", &Self::SoundInfoList}};
   }
 };
 
@@ -79,7 +87,9 @@ struct ZirizeJsonData {
   std::vector<FXSound> GetUseSoundList() const;
   bool operator==(const ZirizeJsonData&) const = default;
 
-  static auto JsonKeys() { return std::tuple{engine::JsonKey{"ZirizeNoteList", &ZirizeJsonData::ZirizeNoteList}}; }
+  static auto JsonKeys() {
+    return std::tuple{engine::JsonKey{"ZirizeNoteList", &ZirizeJsonData::ZirizeNoteList}};
+  }
 };
 
 }  // namespace Melvo

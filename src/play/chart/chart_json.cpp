@@ -10,6 +10,8 @@ ZirizeJsonData ChartFromJson(std::string_view text) {
   return std::move(*chart);
 }
 
-std::string ChartToJson(const ZirizeJsonData& chart) { return engine::ToJson(chart, engine::JsonStyle::Indented); }
+std::string ChartToJson(const ZirizeJsonData& chart) {
+  return engine::ToJson(chart, engine::JsonStyle::Indented);
+}
 
 }  // namespace Melvo

@@ -62,7 +62,8 @@ enum class SysExType { Start = 240, Special = 247 };
 // A run of bytes for one make of device.
 class SysExMessage : public MessageOf<SysExMessage> {
  public:
-  SysExMessage(SysExType type, std::span<const std::uint8_t> data) : type(type), data(data.begin(), data.end()) {}
+  SysExMessage(SysExType type, std::span<const std::uint8_t> data)
+      : type(type), data(data.begin(), data.end()) {}
 
   static bool IsSysExMessage(int status);
 

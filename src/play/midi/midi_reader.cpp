@@ -75,7 +75,8 @@ bool Reject(MidiReader::MidiReaderResult result) {
 
 std::shared_ptr<IMidiMessage> ReadChannelMessage(ByteReader& in, int status, int data1) {
   const auto command = static_cast<ChannelCommand>(status & ChannelMask);
-  const bool hasData2 = command != ChannelCommand::ProgramChange && command != ChannelCommand::ChannelPressure;
+  const bool hasData2 =
+      command != ChannelCommand::ProgramChange && command != ChannelCommand::ChannelPressure;
   return std::make_shared<ChannelMessage>(command, status & ~ChannelMask, data1, hasData2 ? in.Byte() : 0);
 }
 

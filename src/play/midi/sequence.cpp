@@ -32,8 +32,8 @@ bool Sequence::IsSolo() const {
 }
 
 bool Sequence::IsDirty() const {
-  return dirty ||
-         std::ranges::any_of(tracks, [](const TrackInfo& info) { return info.version != info.trk->Version(); });
+  return dirty || std::ranges::any_of(
+                      tracks, [](const TrackInfo& info) { return info.version != info.trk->Version(); });
 }
 
 const Track& Sequence::GetMergedTrack() {
@@ -42,7 +42,8 @@ const Track& Sequence::GetMergedTrack() {
   const bool onlySolo = IsSolo();
   mergedTrack = Track();
   for (TrackInfo& info : tracks) {
-    if (!info.trk->Mute() && (!onlySolo || info.trk->Solo())) mergedTrack = Track::Merge(mergedTrack, *info.trk);
+    if (!info.trk->Mute() && (!onlySolo || info.trk->Solo()))
+      mergedTrack = Track::Merge(mergedTrack, *info.trk);
     info.version = info.trk->Version();
   }
   dirty = false;

@@ -44,7 +44,9 @@ bool ChannelMessage::IsChannelMessage(int status) {
          status <= static_cast<int>(ChannelCommand::PitchWheel) + ChannelValueMax;
 }
 
-void ChannelMessage::SetCommand(ChannelCommand command) { SetStatus(static_cast<int>(command) | MidiChannel()); }
+void ChannelMessage::SetCommand(ChannelCommand command) {
+  SetStatus(static_cast<int>(command) | MidiChannel());
+}
 
 void ChannelMessage::SetMidiChannel(int channel) {
   RequireRange(channel, ChannelValueMax, "MidiChannel", "MIDI channel out of range.");
@@ -71,7 +73,8 @@ bool SysCommonMessage::IsSysCommonMessage(int status) {
 }
 
 SysRealtimeMessage::SysRealtimeMessage(int message) {
-  if (!IsSysRealtimeMessage(message)) throw ArgumentError("message", "Message is not a system realtime message.");
+  if (!IsSysRealtimeMessage(message))
+    throw ArgumentError("message", "Message is not a system realtime message.");
   SetStatus(message);
 }
 

@@ -69,7 +69,12 @@ class ChannelMessage : public MessageOf<ChannelMessage, ShortMessage> {
   }
 };
 
-enum class SysCommonType { MidiTimeCode = 241, SongPositionPointer = 242, SongSelect = 243, TuneRequest = 246 };
+enum class SysCommonType {
+  MidiTimeCode = 241,
+  SongPositionPointer = 242,
+  SongSelect = 243,
+  TuneRequest = 246
+};
 
 // A message for every receiver, whatever its channel.
 class SysCommonMessage : public MessageOf<SysCommonMessage, ShortMessage> {

@@ -13,7 +13,9 @@ constexpr int kMaxTicks = std::numeric_limits<int>::max();
 
 }  // namespace
 
-void MidiEvent::SetTicks(int value) { ticks = RequireRange(value, kMaxTicks, "Ticks", "Ticks value out of range."); }
+void MidiEvent::SetTicks(int value) {
+  ticks = RequireRange(value, kMaxTicks, "Ticks", "Ticks value out of range.");
+}
 
 Track::Track(const Track& other) : mute(other.mute), solo(other.solo) {
   for (const MidiEvent& event : other) MidiEvents.push_back(event.Clone());
@@ -55,7 +57,8 @@ void Track::Insert(int index, MidiEvent event) {
 }
 
 void Track::Remove(const MidiEvent& event) {
-  if (const auto found = std::ranges::find(MidiEvents, event); found != MidiEvents.end()) MidiEvents.erase(found);
+  if (const auto found = std::ranges::find(MidiEvents, event); found != MidiEvents.end())
+    MidiEvents.erase(found);
   ++version;
 }
 

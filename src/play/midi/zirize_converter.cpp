@@ -124,7 +124,9 @@ FXSound ZirizeConverter::GetFXSound(int keyType, int velocity) {
 
 int ZirizeConverter::GetVelocityIndex(int velocity) { return LayerOf(Melvo::kVelocityLayerTops, velocity); }
 
-int ZirizeConverter::GetE0VelocityIndex(int velocity) { return LayerOf(Melvo::kE0VelocityLayerTops, velocity); }
+int ZirizeConverter::GetE0VelocityIndex(int velocity) {
+  return LayerOf(Melvo::kE0VelocityLayerTops, velocity);
+}
 
 float ZirizeConverter::GetVelocityToVolume(int velocity) {
   if (Holds(PERCENT60_VOLUME_VALUE, velocity)) return 0.6f;
@@ -174,8 +176,9 @@ void ZirizeConverter::PlaceSamples(const std::string& midiPath) {
     if (player != notes.end()) {
       Attach(sample, *player);
     } else {
-      AddFault(fmt::format("재생노트가 없음! SoundInfo StartTick : {} / Sound : {} / Volume : {:.7g} / filePath : {}",
-                           sample.StartTick, name, sample.Volume, midiPath));
+      AddFault(fmt::format(
+          "재생노트가 없음! SoundInfo StartTick : {} / Sound : {} / Volume : {:.7g} / filePath : {}",
+          sample.StartTick, name, sample.Volume, midiPath));
     }
   }
 }

@@ -14,8 +14,8 @@ namespace MIDI {
 // samples, each played by the first note of its channel that covers it. Ticks are taken as they are.
 class ZirizeConverter : public MidiConverterBase {
  public:
-  static constexpr std::array<Note_Table, Melvo::kLaneCount> kLaneKeys{Note_Table::F_Minor, Note_Table::G_Minor,
-                                                                       Note_Table::A_Minor, Note_Table::B_Minor};
+  static constexpr std::array<Note_Table, Melvo::kLaneCount> kLaneKeys{
+      Note_Table::F_Minor, Note_Table::G_Minor, Note_Table::A_Minor, Note_Table::B_Minor};
   static constexpr std::array kStartKeys{Note_Table::C_0, Note_Table::D_0};
   static constexpr Note_Table kEventKey = Note_Table::C_Sharp_0;
 

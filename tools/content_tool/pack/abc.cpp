@@ -20,7 +20,8 @@ engine::Bytes AbcToMidi(const std::filesystem::path& abcFile, AbcWarnings warnin
     const bool rejected = warnings == AbcWarnings::Reject && line.starts_with("Warning");
     if (rejected || line.starts_with("Error")) throw PackError(abcFile, line);
   }
-  if (!result.succeeded) throw PackError(abcFile, fmt::format("abc2midi failed: {}{}", report.str(), result.errors));
+  if (!result.succeeded)
+    throw PackError(abcFile, fmt::format("abc2midi failed: {}{}", report.str(), result.errors));
   return ReadSource(midi);
 }
 

@@ -6,6 +6,7 @@
 #include "content_tool/art/pack_art.h"
 #include "content_tool/art/pack_fonts.h"
 #include "content_tool/pack/publish.h"
+#include "content_tool/songs/pack_songs.h"
 #include "content_tool/sounds/pack_sounds.h"
 #include "content_tool/tables/pack_tables.h"
 #include "content_tool/tables/pack_texts.h"
@@ -22,6 +23,7 @@ constexpr Step kSteps[] = {
     PackFonts,        //
     PackArt,          //
     PackSounds,       //
+    PackSongs,        // after the art and sounds that the tables refer to
     PackServerLists,  // last: it lists the bundles
 };
 

@@ -13,7 +13,8 @@
 
 namespace content_tool {
 
-const char kChartHelp[] = R"(A quarter note is 480 ticks, whatever the file's header says; a row of tiles is 240.
+const char kChartHelp[] =
+    R"(A quarter note is 480 ticks, whatever the file's header says; a row of tiles is 240.
 
 Pitches (middle C is 60; all others are ignored):
   17 19 21 23     a tile on lane 1, 2, 3, 4: a hold at velocity 50 to 100, otherwise a tap
@@ -37,7 +38,8 @@ class Conversion {
     }
     if (!converter_.ReadMidiFile(midiFile, midiFile.stem().string())) {
       if (converter_.Faults().empty()) throw std::runtime_error("not a Standard MIDI File");
-      throw std::runtime_error(fmt::format("a note has no length, or a sample has no tile:\n  {}", fmt::join(converter_.Faults(), "\n  ")));
+      throw std::runtime_error(fmt::format("a note has no length, or a sample has no tile:\n  {}",
+                                           fmt::join(converter_.Faults(), "\n  ")));
     }
     if (const auto reason = WhyUnplayable(Chart())) throw std::runtime_error(*reason);
   }
@@ -57,7 +59,9 @@ class Conversion {
 
 }  // namespace
 
-Melvo::ZirizeJsonData ConvertMidiFile(const std::filesystem::path& midiFile) { return Conversion(midiFile).Chart(); }
+Melvo::ZirizeJsonData ConvertMidiFile(const std::filesystem::path& midiFile) {
+  return Conversion(midiFile).Chart();
+}
 
 void RunChartCommand(const std::filesystem::path& midiFile, const std::filesystem::path& chartFile) {
   Conversion(midiFile).Save(chartFile);

@@ -56,7 +56,8 @@ double StepCost(const TileRow& from, const Choice& fromChoice, const TileRow& to
   if (interval * move < 0) cost += kAgainstTheTune;
   if (interval != 0 && move == 0) cost += kStandingStill;
   if (interval == 0 && move != 0) cost += kLeavingARepeatedNote;
-  if (touching && from.IsHold() && (fromChoice.place < 0.5) == (toChoice.place < 0.5)) cost += kSameThumbAfterHold;
+  if (touching && from.IsHold() && (fromChoice.place < 0.5) == (toChoice.place < 0.5))
+    cost += kSameThumbAfterHold;
   return cost;
 }
 
@@ -78,8 +79,8 @@ void ChooseLanes(std::vector<TileRow>& rows) {
       Path& path = paths[i][choice];
       if (i == 0) path.cost = 0;
       for (std::size_t previous = 0; i > 0 && previous < kChoices.size(); ++previous) {
-        const double cost =
-            paths[i - 1][previous].cost + StepCost(rows[i - 1], kChoices[previous], rows[i], kChoices[choice]);
+        const double cost = paths[i - 1][previous].cost +
+                            StepCost(rows[i - 1], kChoices[previous], rows[i], kChoices[choice]);
         if (cost < path.cost) path = {cost, previous};
       }
       path.cost += PlaceCost(rows[i], kChoices[choice], wantedPlace);

@@ -18,7 +18,8 @@ TileRow RowOf(std::span<const ScoreNote> struck, int holdRows) {
   row.isChord = std::ranges::count_if(struck, &ScoreNote::IsMelody) > 1;
 
   const auto melody = std::ranges::find_if(struck, &ScoreNote::IsMelody);
-  if (melody != struck.end() && !row.isChord && holdRows > 0 && melody->end - start >= holdRows * kTicksPerRow) {
+  if (melody != struck.end() && !row.isChord && holdRows > 0 &&
+      melody->end - start >= holdRows * kTicksPerRow) {
     row.end = RowStart(melody->end);
   }
   return row;

@@ -14,14 +14,19 @@ using MelvoUtility::StageType;
 constexpr int kStarsOrCrownsPerSong = 3;
 
 // A missing constant would read as 0 without a word.
-constexpr std::array kConstantKeys{"FIRST_AP",           "FIRST_GOLD",           "FIRST_RUBY",
-                                   "SECRET_BOX_AD_COUNT", "SPECIAL_HIGHLIGHT_COUNT", "BONUSBOX_MAX_COUNT",
+constexpr std::array kConstantKeys{"FIRST_AP",
+                                   "FIRST_GOLD",
+                                   "FIRST_RUBY",
+                                   "SECRET_BOX_AD_COUNT",
+                                   "SPECIAL_HIGHLIGHT_COUNT",
+                                   "BONUSBOX_MAX_COUNT",
                                    "INGAME_CONTINUE_GOLD"};
 
 template <class Row>
 void CheckNumbering(const DesignTable<Row>& table, int Row::*number) {
   for (int position = 1; const Row& row : table.Rows()) {
-    table.Require(row, row.*number == position, "the rows are numbered in order, so this must be {}", position);
+    table.Require(row, row.*number == position, "the rows are numbered in order, so this must be {}",
+                  position);
     ++position;
   }
 }
@@ -37,13 +42,15 @@ void CheckStageSong(const DesignTables& tables, const MusicInfoCSVData& song) {
   const auto& songs = tables.songs;
   const MusicGroupCSVData* group = GroupOf(tables, song);
   songs.Require(song, group, "the song is in no group");
-  songs.Require(song, song.Level == group->Index, "its group opens at level {0}, so Level must be {0}", group->Index);
+  songs.Require(song, song.Level == group->Index, "its group opens at level {0}, so Level must be {0}",
+                group->Index);
   if (song.OptionType != MusicOptionType::Stage_Secret) return;
 
   const auto countingSongs = std::ranges::count_if(group->MusicIndex, [&](int index) {
     return songs.Find(index)->Use && songs.Find(index)->OptionType != MusicOptionType::Stage_Secret;
   });
-  const bool byProgress = song.UnlockType == MusicUnlockType::Star || song.UnlockType == MusicUnlockType::Crown;
+  const bool byProgress =
+      song.UnlockType == MusicUnlockType::Star || song.UnlockType == MusicUnlockType::Crown;
   songs.Require(song, byProgress && song.UnlockCount <= countingSongs * kStarsOrCrownsPerSong,
                 "its group cannot earn what opens this secret song");
 }
@@ -56,13 +63,16 @@ void CheckSpecialSong(const DesignTables& tables, const MusicInfoCSVData& song) 
 
 void CheckSong(const DesignTables& tables, const MusicInfoCSVData& song) {
   const auto& songs = tables.songs;
-  for (const auto* text : {&song._titleKorean, &song._artistKorean, &song._titleEnglish, &song._artistEnglish}) {
+  for (const auto* text :
+       {&song._titleKorean, &song._artistKorean, &song._titleEnglish, &song._artistEnglish}) {
     songs.Require(song, !text->empty(), "a title or an artist is missing");
   }
   songs.Require(song, song.StartBpm() > 0, "the song has no tempo");
   songs.Require(song, tables.themes.Find(song.ThemaIndex), "there is no theme {}", song.ThemaIndex);
-  songs.Require(song, song.BonusTiles > 0 && !song.BonusBoxList.empty(), "the song needs bonus tiles and boxes");
-  for (const int box : song.BonusBoxList) songs.Require(song, tables.boxes.Find(box), "there is no box {}", box);
+  songs.Require(song, song.BonusTiles > 0 && !song.BonusBoxList.empty(),
+                "the song needs bonus tiles and boxes");
+  for (const int box : song.BonusBoxList)
+    songs.Require(song, tables.boxes.Find(box), "there is no box {}", box);
 
   if (song.StageType == StageType::Special) {
     CheckSpecialSong(tables, song);
@@ -73,7 +83,8 @@ void CheckSong(const DesignTables& tables, const MusicInfoCSVData& song) {
 
 void CheckGroups(const DesignTables& tables) {
   for (const MusicGroupCSVData& group : tables.groups.Rows()) {
-    tables.groups.Require(group, group.Index <= tables.levels.Rows().back().Level, "no level opens this group");
+    tables.groups.Require(group, group.Index <= tables.levels.Rows().back().Level,
+                          "no level opens this group");
     for (const int song : group.MusicIndex) {
       tables.groups.Require(group, tables.songs.Find(song), "there is no song {}", song);
     }

@@ -13,7 +13,9 @@ using engine::Bytes;
 using MIDI::ChannelCommand;
 using MIDI::ChannelMessage;
 
-void PutBytes(Bytes& out, std::initializer_list<int> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void PutBytes(Bytes& out, std::initializer_list<int> bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
 
 void PutBigEndian(Bytes& out, std::size_t value, int byteCount) {
   while (byteCount-- > 0) out.push_back((value >> (8 * byteCount)) & 0xFF);
@@ -39,13 +41,13 @@ Bytes TrackContent(const MidiTrack& notes) {
   };
   std::vector<Timed> events;
   for (const MidiNote& note : notes) {
-    events.push_back({note.start, ChannelMessage(ChannelCommand::NoteOn, note.channel, note.pitch, note.velocity)});
+    events.push_back(
+        {note.start, ChannelMessage(ChannelCommand::NoteOn, note.channel, note.pitch, note.velocity)});
     events.push_back({note.end, ChannelMessage(ChannelCommand::NoteOff, note.channel, note.pitch)});
   }
   // A repeated note ends before it starts again.
-  std::ranges::stable_sort(events, {}, [](const Timed& event) {
-    return std::pair(event.tick, event.message.StartsNote());
-  });
+  std::ranges::stable_sort(
+      events, {}, [](const Timed& event) { return std::pair(event.tick, event.message.StartsNote()); });
 
   Bytes content;
   for (int written = 0; const auto& [tick, message] : events) {

@@ -27,7 +27,8 @@ void CheckThemeArt(const Output& output, const DesignTable<Melvo::MusicThemaInfo
       return builtIn ? output.FindResource(name) : output.FindBundled(name);
     };
 
-    const std::string folder = builtIn ? std::string(INGAME_THEMA_RESOURCE_PATH) : IngameThemaBundle(theme.BundleName);
+    const std::string folder =
+        builtIn ? std::string(INGAME_THEMA_RESOURCE_PATH) : IngameThemaBundle(theme.BundleName);
     const std::string skeleton = SkeletonPath(folder, theme);
     themes.Require(theme, find(skeleton + ".asset"), "there is no skeleton {}", skeleton);
 
@@ -41,7 +42,8 @@ void CheckThemeArt(const Output& output, const DesignTable<Melvo::MusicThemaInfo
 // The notes as a faultless run sounds them, with the first at time 0.
 std::vector<PreviewNote> Performance(const ZirizeJsonData& chart, float bpm) {
   const double secondsPerTick = 60.0 / bpm / Melvo::kTicksPerBeat;
-  const int firstTick = std::ranges::find_if(chart.ZirizeNoteList, &Melvo::ZirizeNoteInfo::IsPlayable)->StartTick;
+  const int firstTick =
+      std::ranges::find_if(chart.ZirizeNoteList, &Melvo::ZirizeNoteInfo::IsPlayable)->StartTick;
   std::vector<PreviewNote> notes;
   for (const auto& tile : chart.ZirizeNoteList) {
     if (!tile.IsPlayable()) continue;
@@ -61,7 +63,8 @@ void PackSong(const PackContext& context, const SongTable& songs, const MusicInf
   const std::string json = ChartToJson(chart);
 
   const std::string chartName = fmt::format("ZirizeMode/{}.bytes", song.MusicFileName);
-  songs.Require(song, !context.output.FindBundled(chartName), "another song is called {}", song.MusicFileName);
+  songs.Require(song, !context.output.FindBundled(chartName), "another song is called {}",
+                song.MusicFileName);
   context.output.AddBundled(chartName, engine::ToBytes(json));
 
   // The samples are part of the key, so that a preview follows any change to the guitar.
@@ -77,7 +80,8 @@ void PackSong(const PackContext& context, const SongTable& songs, const MusicInf
   if (song.StageType != MelvoUtility::StageType::Special) return;
   context.output.AddBundled(fmt::format("Media/{}/{}_prev.ogg", song.PrevMusicBundleName, song.MusicFileName),
                             context.cache.Get(previewKey, [&] {
-                              return RenderPreviewOgg(Performance(chart, song.StartBpm()), song.instrumentType, kPreviewSeconds);
+                              return RenderPreviewOgg(Performance(chart, song.StartBpm()),
+                                                      song.instrumentType, kPreviewSeconds);
                             }));
 }
 

@@ -77,7 +77,8 @@ void ReadDirectives(const std::filesystem::path& abcFile, int ticksPerBar, Score
     } else if (wellFormed && name == "events") {
       for (const int bar : numbers) score.eventTicks.push_back((bar - 1) * ticksPerBar);
     } else {
-      throw PackError(abcFile, lineNumber, "expected 'holds ROWS' or 'events BAR BAR...', with numbers from 2");
+      throw PackError(abcFile, lineNumber,
+                      "expected 'holds ROWS' or 'events BAR BAR...', with numbers from 2");
     }
   }
 }
@@ -108,7 +109,8 @@ Score ReadScore(const std::filesystem::path& abcFile) {
   }
 
   ReadDirectives(abcFile, ticksPerBar, score);
-  if (score.eventTicks.size() < 2) throw PackError(abcFile, "three stars take two events: '%%zirize events BAR BAR'");
+  if (score.eventTicks.size() < 2)
+    throw PackError(abcFile, "three stars take two events: '%%zirize events BAR BAR'");
   return score;
 }
 

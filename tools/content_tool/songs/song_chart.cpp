@@ -43,7 +43,8 @@ MidiTrack TileTrack(const std::vector<TileRow>& rows, int shift) {
         row.IsHold() ? ZirizeConverter::LONG_NOTE_VELOCITY_MAX : ZirizeConverter::NORMAL_NOTE_VELOCITY_MAX;
     for (int lane = 0; lane < Melvo::kLaneCount; ++lane) {
       const int pitch = static_cast<int>(ZirizeConverter::kLaneKeys[lane]);
-      if (row.lanes[lane]) track.push_back({kPlayChannel, pitch, velocity, row.start + shift, row.end + shift});
+      if (row.lanes[lane])
+        track.push_back({kPlayChannel, pitch, velocity, row.start + shift, row.end + shift});
     }
   }
   return track;
@@ -55,7 +56,8 @@ void AddVoiceTracks(const Score& score, int shift, std::vector<MidiTrack>& track
   for (const ScoreNote& note : score.notes) {
     tracks.resize(std::max(tracks.size(), first + note.voice + 1));
     const int velocity = (note.IsMelody() ? kMelodyVelocities : kAccompanimentVelocities)[note.accent];
-    tracks[first + note.voice].push_back({kPlayChannel, note.pitch, velocity, note.start + shift, note.end + shift});
+    tracks[first + note.voice].push_back(
+        {kPlayChannel, note.pitch, velocity, note.start + shift, note.end + shift});
   }
 }
 
