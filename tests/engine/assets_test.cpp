@@ -1,0 +1,137 @@
+#include "engine/assets/bundle.h"
+#include "engine/assets/files.h"
+#include "engine/assets/json_record.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/text_asset.h"
+#include "support/engine_test.h"
+#include "support/mutate.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+
+using AssetsTest = testing_support::EngineTest;
+
+const std::map<std::string, Bytes> kAssets = {
+    {"Art/Star.png", ToBytes("star")}, {"empty.txt", {}}, {"notes.txt", ToBytes("\xEF\xBB\xBFhello")}};
+
+struct Picky {
+  static std::shared_ptr<Picky> Load(AssetSource& source, std::string_view name) {
+    if (source.Read(name) != ToBytes("star")) throw std::runtime_error("no star");
+    return std::make_shared<Picky>();
+  }
+};
+
+TEST_F(AssetsTest, ABundleFindsAndSharesItsAssets) {
+  const auto bundle = Bundle::FromMemory(Bundle::Write(kAssets, "Root/"));
+  EXPECT_THAT(bundle->Names(), ElementsAre("root/art/star.png", "root/empty.txt", "root/notes.txt"));
+  for (const char* name : {"ROOT/art/star.png", "Root/Art/Star", "art/star"}) {
+    EXPECT_EQ(bundle->Read(name), ToBytes("star")) << name;
+  }
+  EXPECT_EQ(bundle->Read("empty"), Bytes());
+  EXPECT_FALSE(bundle->Read("art/star.ogg"));
+  EXPECT_THAT(Bundle::FromMemory(Bundle::Write({}))->Names(), IsEmpty());
+
+  const std::weak_ptr<Picky> kept = bundle->Load<Picky>("art/star");
+  const std::weak_ptr<TextAsset> freed = bundle->Load<TextAsset>("notes");
+  EXPECT_TRUE(!kept.expired() && freed.expired());
+  EXPECT_EQ(bundle->Load<Picky>("ART/STAR"), kept.lock());
+  EXPECT_EQ(bundle->Load<TextAsset>("notes")->text, "hello");
+  EXPECT_EQ(bundle->Load<Picky>("notes"), nullptr);
+  EXPECT_TRUE(Logged("no star"));
+}
+
+TEST_F(AssetsTest, ADamagedBundleNeverGivesOtherBytes) {
+  const Bytes whole = Bundle::Write(kAssets);
+  std::mt19937 random(2);
+  int intact = 0;
+  for (int round = 0; round < 5000; ++round) {
+    const auto bundle = Bundle::FromMemory(ToBytes(testing_support::Mutate(AsText(whole), random)));
+    const std::optional<Bytes> star = bundle ? bundle->Read("art/star.png") : std::nullopt;
+    if (!star) continue;
+    EXPECT_EQ(*star, ToBytes("star"));
+    ++intact;
+  }
+  EXPECT_GT(intact, 0);
+}
+
+TEST_F(AssetsTest, AFileIsReplacedWholeOrNotAtAll) {
+  const auto file = dataFolder.Path() / "new folder/file";
+  using enum FileStep;
+  for (const FileStep failing : {MakeFolder, Create, Write, Sync, Rename, SyncFolder}) {
+    ASSERT_FALSE(FileReplacer().Replace(file, AsBytes("the old content")));
+    Service<FileReplacer>().injectFailure = [&](FileStep step, const auto&) { return step == failing; };
+    EXPECT_EQ(ReplaceFile(file, AsBytes("the new")), std::errc::no_space_on_device);
+    EXPECT_EQ(ReadFile(file), ToBytes(failing == SyncFolder ? "the new" : "the old content"));
+    EXPECT_THAT(ListFiles(dataFolder.Path()), ElementsAre("new folder/file"));
+  }
+  EXPECT_TRUE(FileReplacer().Replace(file / "below a file", {}));
+  EXPECT_FALSE(ReadFile(file.parent_path()));
+}
+
+TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {
+  const auto file = dataFolder.Path() / "preferences.json";
+  ASSERT_FALSE(ReplaceFile(file, AsBytes("{damaged")));
+  Prefs().SetFloat("volume", 1);
+  Prefs().SetInt("language", 0);
+  runtime->SetInBackground(true);
+  EXPECT_EQ(Preferences(file).GetFloat("volume"), 1);
+
+  Prefs().SetString("name", "기타");
+  Restart();
+  EXPECT_EQ(Prefs().GetString("name"), "기타");
+  EXPECT_EQ(Prefs().GetInt("language", 9), 0);
+  EXPECT_EQ(Prefs().GetInt("volume", 9), 9);
+}
+
+enum class Kind { Tap = 2 };
+
+struct Part {
+  Kind kind{};
+  float volume = 0;
+
+  bool operator==(const Part&) const = default;
+  static auto JsonKeys() { return std::tuple{JsonKey{"Kind", &Part::kind}, JsonKey{"Volume", &Part::volume}}; }
+};
+
+struct Whole {
+  std::int64_t time = 0;
+  int count = -1;
+  bool on = false;
+  std::optional<std::string> text;
+  std::vector<Part> parts;
+
+  bool operator==(const Whole&) const = default;
+  static auto JsonKeys() {
+    return std::tuple{JsonKey{"time", &Whole::time}, JsonKey{"count", &Whole::count}, JsonKey{"on", &Whole::on},
+                      JsonKey{"text", &Whole::text}, JsonKey{"parts", &Whole::parts}};
+  }
+};
+
+const Whole kWhole{INT64_MIN + 1, 3, true, "\"기타\"\n", {{Kind::Tap, 0.1f}, {}}};
+
+TEST(JsonRecord, WritesKeysInOrderAndReadsThemBack) {
+  EXPECT_EQ(ToJson(kWhole), R"({"time":-9223372036854775807,"count":3,"on":true,"text":"\"기타\"\n",)"
+                            R"("parts":[{"Kind":2,"Volume":0.1},{"Kind":0,"Volume":0}]})");
+  EXPECT_EQ(ToJson(Part{}, JsonStyle::Indented), "{\n    \"Kind\": 0,\n    \"Volume\": 0\n}");
+  EXPECT_EQ(FromJson<Whole>(ToJson(kWhole, JsonStyle::Indented)), kWhole);
+  EXPECT_EQ(FromJson<Whole>(R"({"unknown": [1], "count": null, "time": 2.0})"), Whole{.time = 2});
+}
+
+TEST(JsonRecord, RefusesWhatDoesNotFit) {
+  for (const char* text : {"", "null", "[]", "{", R"({"count": "3"})", R"({"count": 2147483648})", R"({"count": 0.5})",
+                           R"({"time": 1e30})", R"({"on": 1})", R"({"parts": {}})", R"({"parts": [3]})"}) {
+    EXPECT_FALSE(FromJson<Whole>(text)) << text;
+  }
+  EXPECT_FALSE(FromJson<Whole>(std::string(100'000, '[')));
+
+  std::mt19937 random(3);
+  for (int round = 0; round < 5000; ++round) {
+    const auto read = FromJson<Whole>(testing_support::Mutate(ToJson(kWhole), random));
+    EXPECT_TRUE(!read || FromJson<Whole>(ToJson(*read)));
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <thread>
+
+#include "engine/assets/files.h"
+#include "engine/net/fetch.h"
+#include "engine/net/url.h"
+#include "support/content_server.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+using namespace std::chrono_literals;
+using Fault = testing_support::ContentServer::Fault;
+
+class FetchTest : public testing_support::EngineTest {
+ protected:
+  FetchTest() { EXPECT_FALSE(ReplaceFile(dataFolder.Path() / "file", AsBytes("12345678"))); }
+
+  testing_support::ContentServer server{dataFolder.Path()};
+  const std::string url = server.Url() + "file";
+};
+
+TEST_F(FetchTest, FastGameTimeDoesNotOutrunASlowServer) {
+  server.SetFault("file", Fault::Stall);
+  const Fetch fetch(url);
+  ASSERT_TRUE(RunUntil([&] { return fetch.IsDone() || fetch.Progress() == 0.5f; }));
+  EXPECT_FALSE(fetch.IsDone());
+
+  const std::jthread later([&] {
+    std::this_thread::sleep_for(300ms);
+    server.SetFault("file", Fault::None);
+  });
+  ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
+  EXPECT_EQ(fetch.Text(), "12345678");
+}
+
+TEST_F(FetchTest, GivesUpOnASilentServer) {
+  server.SetFault("file", Fault::Stall);
+  const Fetch abandoned(url);
+  const Fetch fetch(url, 200ms);
+  EXPECT_THAT(fetch.Error(), HasSubstr("No answer"));
+  EXPECT_THAT(fetch.Body(), IsEmpty());
+}
+
+TEST_F(FetchTest, SpeaksOnlyItsProtocols) {
+  server.SetFault("file", Fault::RedirectToFile);
+  EXPECT_THAT(Fetch(url).Error(), HasSubstr("\"file\" not supported"));
+  EXPECT_THAT(Fetch("ftp://127.0.0.1/file").Error(), HasSubstr("\"ftp\" not supported"));
+  EXPECT_THAT(Fetch(FileUrl(dataFolder.Path() / "missing")).Error(), Not(IsEmpty()));
+}
+
+TEST(Url, EncodesAndScreensAddresses) {
+  EXPECT_EQ(PercentEncodePath("a b/é?#%.csv"), "a%20b/%C3%A9%3F%23%25.csv");
+  EXPECT_EQ(PercentEncode("a/b&c"), "a%2Fb%26c");
+  for (const char* url : {"https://a.example/x?y=1", "HTTP://a.example", "market://details?id=x"}) {
+    EXPECT_TRUE(IsWebOrMarketUrl(url)) << url;
+  }
+  for (const char* url : {"", "http://", "file:///etc/passwd", "--help", " http://a", "http://a\nb"}) {
+    EXPECT_FALSE(IsWebOrMarketUrl(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace engine

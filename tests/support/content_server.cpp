@@ -1,0 +1,96 @@
+#include "support/content_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/assets/files.h"
+#include "engine/net/url.h"
+
+namespace testing_support {
+
+// The server's threads and the test's share `faults` and `requests`, under `mutex`.
+class ContentServer::Worker {
+ public:
+  explicit Worker(std::filesystem::path folder) : folder_(std::move(folder)) {
+    server_.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      Answer(request.matches[1], response);
+    });
+    server_.set_keep_alive_max_count(1);
+    port = server_.bind_to_any_port("127.0.0.1");
+    if (port < 0) throw std::runtime_error("the test server has no port");
+    listener_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+
+  ~Worker() {
+    {
+      const std::lock_guard lock(mutex);
+      faults.clear();
+    }
+    faultsChanged.notify_all();
+    server_.stop();
+  }
+
+  int port = 0;
+  std::mutex mutex;
+  std::condition_variable faultsChanged;
+  std::map<std::string, Fault> faults;
+  std::vector<std::string> requests;
+
+ private:
+  void Answer(const std::string& path, httplib::Response& response) {
+    const std::lock_guard lock(mutex);
+    requests.push_back(path);
+    const Fault fault = faults[path];
+    const std::optional<engine::Bytes> file = engine::ReadFile(folder_ / path);
+    if (!file || fault == Fault::NotFound) {
+      response.status = 404;
+    } else if (fault == Fault::RedirectToFile) {
+      response.set_redirect(engine::FileUrl(folder_ / path));
+    } else if (fault != Fault::EmptyBody && !file->empty()) {
+      std::string body(engine::AsText(*file));
+      if (fault == Fault::FlippedByte) body[body.size() / 2] ^= 1;
+      response.set_content_provider(body.size(), "application/octet-stream",
+                                    [=, this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      return Send(path, body, fault, sink);
+                                    });
+    }
+  }
+
+  bool Send(const std::string& path, const std::string& body, Fault fault, httplib::DataSink& sink) {
+    const std::size_t half = body.size() / 2;
+    if (!sink.write(body.data(), half) || fault == Fault::CutConnection) return false;
+    std::unique_lock lock(mutex);
+    faultsChanged.wait(lock, [&] { return faults[path] != Fault::Stall; });
+    lock.unlock();
+    return sink.write(body.data() + half, body.size() - half);
+  }
+
+  std::filesystem::path folder_;
+  httplib::Server server_;
+  std::jthread listener_;
+};
+
+ContentServer::ContentServer(std::filesystem::path folder) : worker_(std::make_unique<Worker>(std::move(folder))) {}
+
+ContentServer::~ContentServer() = default;
+
+std::string ContentServer::Url() const { return fmt::format("http://127.0.0.1:{}/", worker_->port); }
+
+void ContentServer::SetFault(const std::string& path, Fault fault) {
+  const std::lock_guard lock(worker_->mutex);
+  worker_->faults[path] = fault;
+  worker_->faultsChanged.notify_all();
+}
+
+std::vector<std::string> ContentServer::TakeRequests() {
+  const std::lock_guard lock(worker_->mutex);
+  return std::exchange(worker_->requests, {});
+}
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A real HTTP server on this machine that serves a folder, and can be told to serve a file badly.
+class ContentServer {
+ public:
+  enum class Fault {
+    None,
+    NotFound,
+    EmptyBody,
+    CutConnection,  // after half of the body
+    FlippedByte,
+    Stall,  // after half of the body, until the fault is changed
+    RedirectToFile,
+  };
+
+  explicit ContentServer(std::filesystem::path folder);
+  ~ContentServer();
+
+  // Ends in '/'.
+  std::string Url() const;
+  // Paths are relative to the folder: "Linux/sound".
+  void SetFault(const std::string& path, Fault fault);
+  // The paths asked for since the last call.
+  std::vector<std::string> TakeRequests();
+
+ private:
+  class Worker;
+
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace testing_support
