@@ -24,12 +24,14 @@ void MapSongTable() {
   std::string table = header + header;
   for (int song = 1; song <= kSongs; ++song) {
     table += fmt::format(
-        "{0},TRUE,1,{0},3,\"96,104.5,112,120\",6.5,환희의 송가 {0},루트비히 판 베토벤,\"Ode to Joy, No. {0}\","
+        "{0},TRUE,1,{0},3,\"96,104.5,112,120\",6.5,환희의 송가 {0},루트비히 판 베토벤,\"Ode to Joy, No. "
+        "{0}\","
         "Ludwig van Beethoven,ode_to_joy_{0},1,previews,0,120,24,\"1,2,3\",1,0,0,1,2\n",
         song);
   }
   const auto times = bench::Sample(kRuns, [&] {
-    if (CSVUtility::DeserializeList<MusicInfoCSVData>(table).size() != kSongs) throw std::logic_error("rows lost");
+    if (CSVUtility::DeserializeList<MusicInfoCSVData>(table).size() != kSongs)
+      throw std::logic_error("rows lost");
   });
   bench::Report("content.map_10000_songs", bench::Median(times), "ms", 50);
 }

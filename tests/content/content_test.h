@@ -26,7 +26,8 @@ class ContentTest : public testing_support::EngineTest {
   void Publish() {
     content_tool::Output output;
     for (const auto& [name, text] : assets) output.AddBundled(name, ToBytes(text));
-    content_tool::Publish(content_tool::MakeServerFolder(output, Settings::Instance().Text("fileKey")), ServerFile(""));
+    content_tool::Publish(content_tool::MakeServerFolder(output, Settings::Instance().Text("fileKey")),
+                          ServerFile(""));
   }
 
   void StartGame() {
@@ -67,7 +68,9 @@ class ContentTest : public testing_support::EngineTest {
   static void Write(const std::filesystem::path& file, std::string_view text) {
     ASSERT_FALSE(FileReplacer().Replace(file, AsBytes(text)));
   }
-  std::filesystem::path ServerFile(std::string_view name) const { return serverFolder.Path() / "Linux" / name; }
+  std::filesystem::path ServerFile(std::string_view name) const {
+    return serverFolder.Path() / "Linux" / name;
+  }
   std::filesystem::path CacheFile(std::string_view name) const { return dataFolder.Path() / "Bundle" / name; }
 
   std::map<std::string, std::string> assets = {
@@ -80,7 +83,9 @@ class ContentTest : public testing_support::EngineTest {
   testing_support::TempFolder serverFolder;
   testing_support::ContentServer server{serverFolder.Path()};
   Names errors;
-  const AssetBundleManager::TextCallback noteError = [this](const std::string& error) { errors.push_back(error); };
+  const AssetBundleManager::TextCallback noteError = [this](const std::string& error) {
+    errors.push_back(error);
+  };
 };
 
 }  // namespace Melvo

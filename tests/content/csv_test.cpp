@@ -67,11 +67,11 @@ TEST(CsvFormat, CutsLinesIntoFields) {
 
 TEST(CsvMapper, FillsMembersByColumnName) {
   using engine::Color;
-  EXPECT_THAT(
-      CSVUtility::DeserializeList<Item>(kItems),
-      ElementsAre(FieldsAre("ring, small", 12, 255, 1.5f, true, Metal::Gold, ElementsAre(1, 2), 5, Color{1, 0, 0, 0}),
-                  FieldsAre("cup", 0, 0, 0, false, Metal::Tin, ElementsAre(3), 2, Color{0, 0, 1, 1}),
-                  FieldsAre("short", 7, 0, 0, true, Metal::Tin, IsEmpty(), 0, Color{})));
+  EXPECT_THAT(CSVUtility::DeserializeList<Item>(kItems),
+              ElementsAre(FieldsAre("ring, small", 12, 255, 1.5f, true, Metal::Gold, ElementsAre(1, 2), 5,
+                                    Color{1, 0, 0, 0}),
+                          FieldsAre("cup", 0, 0, 0, false, Metal::Tin, ElementsAre(3), 2, Color{0, 0, 1, 1}),
+                          FieldsAre("short", 7, 0, 0, true, Metal::Tin, IsEmpty(), 0, Color{})));
   EXPECT_EQ((CSVUtility::DeserializeDictionary<std::string, Item>(kItems).at("cup").bits), 2);
 }
 

@@ -14,7 +14,8 @@ TEST_F(DownloadTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   FetchManifest();
   EXPECT_FALSE(ResourceLoad::IsCached("ZirizeMode"));
   EXPECT_TRUE(Download(allBundles));
-  EXPECT_THAT(server.TakeRequests(), ElementsAre("Linux/csvdata", "Linux/zirizemode", "Linux/media/blue song #1"));
+  EXPECT_THAT(server.TakeRequests(),
+              ElementsAre("Linux/csvdata", "Linux/zirizemode", "Linux/media/blue song #1"));
   EXPECT_EQ(ReadFile(CacheFile("zirizemode")), ReadFile(ServerFile("zirizemode")));
 
   StartGame();
@@ -40,7 +41,9 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
   Publish();
 
   const auto failWrites = [] {
-    Service<FileReplacer>().injectFailure = [](FileStep step, const auto&) { return step == FileStep::Write; };
+    Service<FileReplacer>().injectFailure = [](FileStep step, const auto&) {
+      return step == FileStep::Write;
+    };
   };
   const auto goOffline = [this] {
     CommonUtility::Invoke([this] { host.device.reachability = Reachability::NotReachable; }, 5);
@@ -48,7 +51,7 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
   const struct {
     Fault fault;
     Matcher<std::string> error;
-    Action trouble;
+    engine::Action trouble;
   } cases[] = {
       {Fault::NotFound, AllOf(HasSubstr("404"), EndsWith(" ZirizeMode"))},
       {Fault::EmptyBody, "Not Found Bundle : ZirizeMode"},
@@ -72,7 +75,9 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
 
 TEST_F(DownloadTest, AHashRecordThatCannotBeWrittenFailsTheDownload) {
   FetchManifest();
-  Service<FileReplacer>().injectFailure = [](FileStep, const auto& path) { return path.filename() == "bundleInfo.data"; };
+  Service<FileReplacer>().injectFailure = [](FileStep, const auto& path) {
+    return path.filename() == "bundleInfo.data";
+  };
   EXPECT_FALSE(Download({"CSVData"}));
   EXPECT_FALSE(ResourceLoad::IsCached("CSVData"));
 }
@@ -100,7 +105,8 @@ TEST_F(DownloadTest, ReportsProgressUpToTheFirstError) {
     reports.emplace_back(current, rate);
     if (current == 2 && rate > 0) server.SetFault("Linux/zirizemode", Fault::None);
   };
-  Finish(Manager().BundleDownLoad({"CSVData", "ZirizeMode", "Gone", "Media/Blue Song #1"}, report, noteError, {}));
+  Finish(Manager().BundleDownLoad({"CSVData", "ZirizeMode", "Gone", "Media/Blue Song #1"}, report, noteError,
+                                  {}));
 
   EXPECT_THAT(reports, IsSupersetOf({std::pair(1, 1.0f), {2, 0.5f}, {2, 1.0f}}));
   EXPECT_THAT(server.TakeRequests(), ElementsAre("Linux/csvdata", "Linux/zirizemode", "Linux/gone"));
@@ -176,7 +182,7 @@ TEST_F(DownloadTest, ThePlannedDownloadWeighsBySizeAndResumes) {
   for (const char* name : {"CSVData", "Unlisted", "ZirizeMode", "CSVData"}) Manager().AddDownLoadList(name);
 
   std::string shown;
-  Seams::Instance().showMessage = [&](std::string text, Action) { shown = text; };
+  Seams::Instance().showMessage = [&](std::string text, engine::Action) { shown = text; };
   host.device.freeSpaceMegabytes = 0;
   run();
   EXPECT_EQ(shown, "STORAGE_FULL_ERR");

@@ -35,7 +35,8 @@ TEST_F(EncryptionTest, AgreesWithOpensslOnWholeFiles) {
   const std::string key = Hex(AsBytes(Settings::Instance().Text("fileKey")));
   for (const std::size_t size : {0, 15, 16, 100'001}) {
     const Bytes plain = Counting(size, 7);
-    const Bytes theirs = content_tool::RunProgram({"openssl", "enc", "-aes-256-ecb", "-K", key}, plain).output;
+    const Bytes theirs =
+        content_tool::RunProgram({"openssl", "enc", "-aes-256-ecb", "-K", key}, plain).output;
     EXPECT_EQ(EncryptData(plain, EncryptType::File), theirs);
     EXPECT_EQ(DecryptData(theirs, EncryptType::File), plain);
   }

@@ -37,7 +37,9 @@ TEST_F(LoadingTest, FindsAssetsInAnyLetterCase) {
 
 TEST_F(LoadingTest, AnAssetArrivesLaterAndAMissingBundleAtOnce) {
   Names answers;
-  const auto note = [&](std::shared_ptr<TextAsset> asset) { answers.push_back(asset ? asset->text : "(null)"); };
+  const auto note = [&](std::shared_ptr<TextAsset> asset) {
+    answers.push_back(asset ? asset->text : "(null)");
+  };
   ResourceLoad::LoadAsync<TextAsset>("Sound", "Sound/a.ogg", note);
   ResourceLoad::LoadAsync<TextAsset>("ZirizeMode", std::string("ZirizeMode/a.bytes"), note);
   std::filesystem::remove(CacheFile("zirizemode"));  // The second request shares the first one's read.
@@ -52,7 +54,8 @@ TEST_F(LoadingTest, ARequestOutlivesTheLoadThatItWaitsFor) {
     Manager().ClearAssetBundleAll();
     const TaskHandle first = CommonUtility::StartTask(Manager().LoadCommonBundle({"Gone", "ZirizeMode"}));
     std::optional<bool> gotBundle;
-    Manager().LoadAsync("zirizemode", [&](const LoadedAssetBundle* loaded) { gotBundle = loaded != nullptr; });
+    Manager().LoadAsync("zirizemode",
+                        [&](const LoadedAssetBundle* loaded) { gotBundle = loaded != nullptr; });
     first.Stop();
     if (!fileStays) std::filesystem::remove(CacheFile("zirizemode"));
     Frames(4);
@@ -79,9 +82,11 @@ TEST_F(LoadingTest, ADamagedCacheFileIsFetchedAgainAtTheNextStart) {
 }
 
 TEST_F(LoadingTest, DamagedRecordsAreDeleted) {
-  const auto hashes = dataFolder.Path() / "bundleInfo.data", sizes = dataFolder.Path() / "bundlefileInfo.data";
+  const auto hashes = dataFolder.Path() / "bundleInfo.data",
+             sizes = dataFolder.Path() / "bundlefileInfo.data";
   const auto plain = EncryptionUtility::DecryptData(*ReadFile(hashes), EncryptType::File);
-  EXPECT_THAT(std::string(AsText(*plain)), ContainsRegex(R"("_bundleHashInfo": \[\s+\{\s+"_bundleName": "csvdata",)"));
+  EXPECT_THAT(std::string(AsText(*plain)),
+              ContainsRegex(R"("_bundleHashInfo": \[\s+\{\s+"_bundleName": "csvdata",)"));
 
   Enciphered(hashes, AsBytes("{\"_bundleHashInfo\": ["));
   Write(sizes, "not enciphered");
@@ -92,7 +97,8 @@ TEST_F(LoadingTest, DamagedRecordsAreDeleted) {
 }
 
 TEST_F(LoadingTest, FollowsTheManifestsVariantsAndDependencies) {
-  ServeManifest({{{.name = "art.hd"}, {.name = "art.sd"}, {.name = "top", .dependencies = {"gone", "csvdata"}}}});
+  ServeManifest(
+      {{{.name = "art.hd"}, {.name = "art.sd"}, {.name = "top", .dependencies = {"gone", "csvdata"}}}});
   EXPECT_EQ(Manager().GetRemapVariantName("art.sd"), "art.hd");
   EXPECT_EQ(Manager().GetRemapVariantName("ar"), "ar");
 
@@ -112,7 +118,7 @@ TEST_F(LoadingTest, SizesAndFreeSpace) {
   EXPECT_EQ(ResourceLoad::GetFileSize(Names{"ZirizeMode", "Unlisted", "zirizemode"}), 2 * size);
 
   const std::pair<std::int64_t, const char*> texts[] = {
-      {-5, "0 Bytes"},  {1023, "1023 Bytes"},   {1024, "1 KB"},        {1536, "1.5 KB"},
+      {-5, "0 Bytes"},   {1023, "1023 Bytes"},   {1024, "1 KB"},        {1536, "1.5 KB"},
       {1152, "1.13 KB"}, {1'048'575, "1024 KB"}, {2'621'440, "2.5 MB"}, {3LL << 30, "3 GB"},
   };
   for (const auto& [count, text] : texts) EXPECT_EQ(ResourceLoad::GetFileSize(count), text);
@@ -134,7 +140,12 @@ TEST_F(LoadingTest, TablesComeFromEverySource) {
       {{.path = file, .async = true}, false},
       {{.path = "Table", .async = true, .resource = true}, true},
       {{.path = "CSVData/Table.csv", .bundleName = "CSVData", .resource = true, .isBundle = true}, true},
-      {{.path = "CSVData/Table.csv", .bundleName = "CSVData", .async = true, .resource = true, .isBundle = true}, false},
+      {{.path = "CSVData/Table.csv",
+        .bundleName = "CSVData",
+        .async = true,
+        .resource = true,
+        .isBundle = true},
+       false},
   };
   for (auto [source, atOnce] : sources) {
     bool loaded = false;

@@ -79,6 +79,8 @@ TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {
   EXPECT_EQ(Preferences(file).GetFloat("volume"), 1);
 
   Prefs().SetString("name", "기타");
+  runtime->Quit();
+  Frames();
   Restart();
   EXPECT_EQ(Prefs().GetString("name"), "기타");
   EXPECT_EQ(Prefs().GetInt("language", 9), 0);
@@ -92,7 +94,9 @@ struct Part {
   float volume = 0;
 
   bool operator==(const Part&) const = default;
-  static auto JsonKeys() { return std::tuple{JsonKey{"Kind", &Part::kind}, JsonKey{"Volume", &Part::volume}}; }
+  static auto JsonKeys() {
+    return std::tuple{JsonKey{"Kind", &Part::kind}, JsonKey{"Volume", &Part::volume}};
+  }
 };
 
 struct Whole {
@@ -104,8 +108,9 @@ struct Whole {
 
   bool operator==(const Whole&) const = default;
   static auto JsonKeys() {
-    return std::tuple{JsonKey{"time", &Whole::time}, JsonKey{"count", &Whole::count}, JsonKey{"on", &Whole::on},
-                      JsonKey{"text", &Whole::text}, JsonKey{"parts", &Whole::parts}};
+    return std::tuple{JsonKey{"time", &Whole::time}, JsonKey{"count", &Whole::count},
+                      JsonKey{"on", &Whole::on}, JsonKey{"text", &Whole::text},
+                      JsonKey{"parts", &Whole::parts}};
   }
 };
 
@@ -120,8 +125,9 @@ TEST(JsonRecord, WritesKeysInOrderAndReadsThemBack) {
 }
 
 TEST(JsonRecord, RefusesWhatDoesNotFit) {
-  for (const char* text : {"", "null", "[]", "{", R"({"count": "3"})", R"({"count": 2147483648})", R"({"count": 0.5})",
-                           R"({"time": 1e30})", R"({"on": 1})", R"({"parts": {}})", R"({"parts": [3]})"}) {
+  for (const char* text :
+       {"", "null", "[]", "{", R"({"count": "3"})", R"({"count": 2147483648})", R"({"count": 0.5})",
+        R"({"time": 1e30})", R"({"on": 1})", R"({"parts": {}})", R"({"parts": [3]})"}) {
     EXPECT_FALSE(FromJson<Whole>(text)) << text;
   }
   EXPECT_FALSE(FromJson<Whole>(std::string(100'000, '[')));

@@ -76,7 +76,8 @@ class ContentServer::Worker {
   std::jthread listener_;
 };
 
-ContentServer::ContentServer(std::filesystem::path folder) : worker_(std::make_unique<Worker>(std::move(folder))) {}
+ContentServer::ContentServer(std::filesystem::path folder)
+    : worker_(std::make_unique<Worker>(std::move(folder))) {}
 
 ContentServer::~ContentServer() = default;
 

@@ -46,7 +46,8 @@ class PackTest : public testing_support::EngineTest {
   const std::filesystem::path cacheFolder = dataFolder.Path() / "cache";
   std::map<std::string, std::string> sources = {
       {"art/ui/Dot.svg", Svg(R"(width="4" height="2" stroke-width="9")")},
-      {"bundles/Thema/IngameBg/sea/wave.svg", Svg(R"(width='8' height='8' data-slice="1 2 3 4" data-scale="2")")},
+      {"bundles/Thema/IngameBg/sea/wave.svg",
+       Svg(R"(width='8' height='8' data-slice="1 2 3 4" data-scale="2")")},
       {"bundles/Thema/IngameBg/sea/Skeleton/sea.skeleton.json",
        R"({"atlas": "Thema/IngameBg/sea", "bones": {"a": {"sprite": "wave"}}, "animations": {}})"},
       {"bundles/Thema/ListBg/box_sea.svg", Svg(R"(width="2" height="2")", "blue")},
@@ -88,7 +89,8 @@ TEST_F(PackTest, TextsAreMergedIntoNineLanguages) {
   const std::string english = "Say \"hi\", {0}";
   EXPECT_THAT(rows(output->FindBundled("CSVData/Language.csv")),
               ElementsAre(SizeIs(10), SizeIs(10), Contains("확인"),
-                          ElementsAre("SAY", "{0}요", english, english, "说{0}", "說{0}", english, english, english, english)));
+                          ElementsAre("SAY", "{0}요", english, english, "说{0}", "說{0}", english, english,
+                                      english, english)));
   EXPECT_THAT(rows(output->FindResource("CSVData/Language.csv")), ElementsAre(_, _, Contains("확인")));
 }
 
@@ -97,7 +99,8 @@ TEST_F(PackTest, TheSameSourcesGiveTheSameBytesWhateverTheCacheHolds) {
   const auto publish = [&] { return Publish(MakeServerFolder(*Pack(), kKey), folder); };
   EXPECT_EQ(publish(), 8);
   EXPECT_EQ(publish(), 0);
-  for (const std::string& entry : ListFiles(cacheFolder)) std::filesystem::resize_file(cacheFolder / entry, 50);
+  for (const std::string& entry : ListFiles(cacheFolder))
+    std::filesystem::resize_file(cacheFolder / entry, 50);
   EXPECT_EQ(publish(), 0);
 
   sources["bundles/Thema/ListBg/box_sea.svg"] = Svg(R"(width="2" height="2")", "green");
@@ -120,7 +123,8 @@ TEST_F(PackTest, AFaultNamesItsFileAndLine) {
       {"art/ui/x.svg", Svg(R"(width="2" height="2" data-slice="2 0 1 0")"), "x.svg: the borders"},
       {"art/ui/x.svg", R"(<svg width="2" height="2"><g></svg>)", "x.svg: "},
       {"skeletons/s.json", "{", "s.json: "},
-      {"skeletons/s.json", R"({"bones": {"a": {"sprite": "ui/gone"}}, "animations": {}})", "s.json: there is no sprite ui/gone"},
+      {"skeletons/s.json", R"({"bones": {"a": {"sprite": "ui/gone"}}, "animations": {}})",
+       "s.json: there is no sprite ui/gone"},
       {"bundles/Thema/loose.txt", "", "lies in no bundle"},
   };
   const auto sound = sources;
