@@ -175,3 +175,8 @@ std::unique_ptr<RenderDevice> MakeOffscreenDevice() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// What the OpenGL driver keeps in its globals would be reported as leaked once it is unloaded, so it stays.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
