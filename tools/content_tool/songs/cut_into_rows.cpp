@@ -11,11 +11,12 @@ using Melvo::kTicksPerRow;
 int RowStart(int tick) { return tick / kTicksPerRow * kTicksPerRow; }
 
 // The tile for notes that are struck together.
-TileRow RowOf(std::span<const ScoreNote> struck, int holdRows) {
+TileRow RowOf(std::span<const ScoreNote> struck, int holdRows, bool isLast) {
   const int start = RowStart(struck.front().start);
   TileRow row{.start = start, .end = start + kTicksPerRow};
   row.pitch = std::ranges::max(struck, {}, &ScoreNote::pitch).pitch;
-  row.isChord = std::ranges::count_if(struck, &ScoreNote::IsMelody) > 1;
+  // The last tick earns a star for each tile that is hit at it, so it gets only one.
+  row.isChord = !isLast && std::ranges::count_if(struck, &ScoreNote::IsMelody) > 1;
 
   const auto melody = std::ranges::find_if(struck, &ScoreNote::IsMelody);
   if (melody != struck.end() && !row.isChord && holdRows > 0 &&
@@ -39,7 +40,7 @@ std::vector<TileRow> CutIntoRows(const Score& score) {
     if (tick != RowStart(tick) && !rows.empty() && !rows.back().isChord) {
       rows.back().end = RowStart(tick) + kTicksPerRow;
     } else {
-      rows.push_back(RowOf(struck, score.holdRows));
+      rows.push_back(RowOf(struck, score.holdRows, RowStart(tick) == RowStart(score.notes.back().start)));
     }
   }
   return rows;
