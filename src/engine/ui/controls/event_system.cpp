@@ -1,0 +1,103 @@
+#include "engine/ui/controls/event_system.h"
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/hit_test.h"
+
+namespace engine {
+namespace {
+
+template <class Handler>
+void Send(Node* node, void (Handler::*method)(PointerEvent&), PointerEvent& event) {
+  ForEachHandler<Handler>(node, [&](Handler& handler) { console::Guarded([&] { (handler.*method)(event); }); });
+}
+
+void Hover(PointerEvent& event, Node* node) {
+  if (event.hovered == node) return;
+  Send(std::exchange(event.hovered, node), &PressHandler::OnPointerExit, event);
+  Send(node, &PressHandler::OnPointerEnter, event);
+}
+
+}  // namespace
+
+EventSystem::EventSystem() { Runtime::Current().On(Phase::Pointer).Add(this, &EventSystem::Step); }
+
+void EventSystem::Step() {
+  for (const Touch& touch : Service<Input>().Touches()) {
+    Pointer& pointer = PointerOf(touch);
+    if (touch.phase == TouchPhase::Began) {
+      pointer.position = touch.position;
+      Press(pointer);
+    } else if (touch.phase != TouchPhase::Cancelled) {
+      Move(pointer, touch.position);
+    }
+    if (touch.IsOver()) Release(pointer, touch.phase == TouchPhase::Ended);
+  }
+  TurnWheel();
+}
+
+EventSystem::Pointer& EventSystem::PointerOf(const Touch& touch) {
+  Pointer* spare = nullptr;
+  for (const auto& pointer : pointers_) {
+    if (!pointer->inUse) {
+      spare = pointer.get();
+    } else if (pointer->finger == touch.finger) {
+      return *pointer;
+    }
+  }
+  if (!spare) spare = pointers_.emplace_back(std::make_unique<Pointer>()).get();
+  spare->inUse = true;
+  spare->finger = touch.finger;
+  return *spare;
+}
+
+void EventSystem::Press(Pointer& pointer) {
+  pointer.pressPosition = pointer.position;
+  pointer.delta = Vec2(0);
+  pointer.strayed = false;
+  pointer.firstHit = GraphicAt(VisibleGraphics(), pointer.position);
+  pointer.pressed = NodeHandling<PressHandler>(pointer.firstHit);
+  pointer.dragged = NodeHandling<DragHandler>(pointer.firstHit);
+  Hover(pointer, pointer.pressed);
+  Send(pointer.dragged, &DragHandler::OnPotentialDrag, pointer);
+  Send(pointer.pressed, &PressHandler::OnPointerDown, pointer);
+}
+
+void EventSystem::Move(Pointer& pointer, Vec2 position) {
+  pointer.delta = position - std::exchange(pointer.position, position);
+  if (pointer.delta == Vec2(0)) return;
+  pointer.strayed |= glm::distance(position, pointer.pressPosition) >= static_cast<float>(dragThreshold);
+  if (!pointer.strayed) return;
+
+  if (pointer.dragged && !std::exchange(pointer.dragging, true)) {
+    if (pointer.pressed.Get() != pointer.dragged.Get()) {
+      Send(std::exchange(pointer.pressed, nullptr), &PressHandler::OnPointerUp, pointer);
+    }
+    Send(pointer.dragged, &DragHandler::OnBeginDrag, pointer);
+  }
+  Send(pointer.dragged, &DragHandler::OnDrag, pointer);
+  if (pointer.pressed) Hover(pointer, NodeHandling<PressHandler>(GraphicAt(VisibleGraphics(), position)));
+}
+
+void EventSystem::Release(Pointer& pointer, bool lifted) {
+  // A control that shrinks under a resting finger is still under it.
+  const Graphic* favoured = pointer.strayed ? nullptr : pointer.firstHit.Get();
+  const bool clicks =
+      lifted && pointer.pressed &&
+      pointer.pressed == NodeHandling<PressHandler>(GraphicAt(VisibleGraphics(), pointer.position, favoured));
+  Send(pointer.pressed, &PressHandler::OnPointerUp, pointer);
+  if (clicks) Send(pointer.pressed, &PressHandler::OnPointerClick, pointer);
+  if (pointer.dragging) Send(pointer.dragged, &DragHandler::OnEndDrag, pointer);
+  Hover(pointer, nullptr);
+  pointer.pressed = pointer.dragged = nullptr;
+  pointer.dragging = pointer.inUse = false;
+}
+
+void EventSystem::TurnWheel() {
+  const Input::WheelTurn& turn = Service<Input>().Wheel();
+  if (turn.notches == Vec2(0)) return;
+  ForEachHandler<WheelHandler>(NodeHandling<WheelHandler>(GraphicAt(VisibleGraphics(), turn.position)),
+                               [&](WheelHandler& handler) { handler.OnWheel(turn.notches); });
+}
+
+}  // namespace engine
