@@ -1,7 +1,7 @@
 #include "ui/event_delegate.h"
 
 #include "app/common_utility.h"
-#include "app/wait_second.h"
+#include "app/waits.h"
 
 namespace Melvo {
 namespace {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/host/host.h"
+#include "engine/host/wav_file.h"
+#include "engine/input/key.h"
 
 namespace engine {
+
+class MixerOutput;
 
 // A host without window or sound card, whose time passes only when it is told to.
 class HeadlessHost : public Host {
@@ -30,8 +39,32 @@ class HeadlessHost : public Host {
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
 
-  void Attach(Runtime& runtime) override { runtime_ = &runtime; }
-  void Detach() override { runtime_ = nullptr; }
+  // Input arrives at once, between frames, as on a real device. Points are screen pixels from the bottom
+  // left.
+  void TouchDown(int finger, Vec2 point);
+  void TouchMove(int finger, Vec2 point);
+  void TouchUp(int finger, Vec2 point);
+  // Where it last was.
+  void TouchUp(int finger);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
+  void Type(std::string_view text);
+  void TurnWheel(Vec2 point, Vec2 notches);
+  void SetInBackground(bool inBackground);
+
+  // Each goes down, runs a frame, comes up and runs another.
+  void Tap(Vec2 point, int finger = 0);
+  void PressKey(Key key);
+
+  // All that the mixer puts out, as stereo frames, in step with the clock.
+  Event<std::span<const float>> soundMixed;
+  // Writes it to a file too, from now on. Both throw std::runtime_error when the file cannot be written.
+  void RecordTo(const std::filesystem::path& wavFile) { recording_.emplace(wavFile); }
+  void SaveScreenshot(const std::filesystem::path& pngFile);
+  void StopRecording() { recording_.reset(); }
+
+  void Attach(Runtime& runtime) override;
+  void Detach() override;
   void PumpEvents() override {}
   double SteadyTime() const override { return now_; }
   UtcTime WallTime() const override { return device.wallTime; }
@@ -45,7 +78,12 @@ class HeadlessHost : public Host {
   void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
 
  private:
+  void MixSound(double seconds);
+
   Runtime* runtime_ = nullptr;
+  std::shared_ptr<MixerOutput> mixer_;
+  double framesOwed_ = 0;
+  std::optional<WavFile> recording_;
   double now_ = 0;
 };
 

@@ -34,11 +34,8 @@ void Input::FingerMove(int source, Vec2 position) {
   if (Contact* contact = FindDown(source)) contact->latest = position;
 }
 
-void Input::FingerUp(int source, Vec2 position) {
-  if (Contact* contact = FindDown(source)) {
-    contact->latest = position;
-    contact->fate = TouchPhase::Ended;
-  }
+void Input::FingerUp(int source) {
+  if (Contact* contact = FindDown(source)) contact->fate = TouchPhase::Ended;
 }
 
 void Input::KeyDown(Key key) {

@@ -41,7 +41,7 @@ class Input : public Object {
   // For the host. `source` tells the device's fingers apart, and becomes Touch::finger when that is free.
   void FingerDown(int source, Vec2 position);
   void FingerMove(int source, Vec2 position);
-  void FingerUp(int source, Vec2 position);
+  void FingerUp(int source);
   void KeyDown(Key key);
   void KeyUp(Key key);
   void Type(std::string_view text) { coming_.text += text; }

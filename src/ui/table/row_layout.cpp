@@ -23,10 +23,11 @@ float RowLayout::StartOf(int slot) const {
 
 int RowLayout::SlotAt(float distance) const {
   if (RowCount() == 0) return 0;
-  const int lap = wraps_ ? static_cast<int>(std::floor((distance + spacing_ - starts_.front()) / Period())) : 0;
+  const int lap =
+      wraps_ ? static_cast<int>(std::floor((distance + spacing_ - starts_.front()) / Period())) : 0;
   const auto followers = starts_.begin() + 1;
-  const auto found =
-      std::lower_bound(followers, starts_.end() - 1, distance + spacing_ - static_cast<float>(lap) * Period());
+  const auto found = std::lower_bound(followers, starts_.end() - 1,
+                                      distance + spacing_ - static_cast<float>(lap) * Period());
   return lap * RowCount() + static_cast<int>(found - followers);
 }
 

@@ -9,7 +9,8 @@ namespace Melvo {
 // its index, but a list that wraps has slots without end on both sides.
 class RowLayout {
  public:
-  void Measure(int rowCount, const std::function<float(int)>& lengthOf, float lead, float spacing, bool wraps);
+  void Measure(int rowCount, const std::function<float(int)>& lengthOf, float lead, float spacing,
+               bool wraps);
 
   int RowCount() const { return static_cast<int>(starts_.size()) - 1; }
   // To the end of the last row.

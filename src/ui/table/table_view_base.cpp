@@ -8,7 +8,8 @@ namespace {
 template <class T>
 T& Require(const Node& node) {
   T* component = node.Get<T>();
-  if (!component) throw std::logic_error(fmt::format("\"{}\" has no {}", node.name, ShortTypeName(typeid(T))));
+  if (!component)
+    throw std::logic_error(fmt::format("\"{}\" has no {}", node.name, ShortTypeName(typeid(T))));
   return *component;
 }
 
@@ -70,7 +71,8 @@ void TableViewBase::OnScrollPosChanged(Vec2 /*scrollPos*/) {
 }
 
 bool TableViewBase::IsInView(int slot) const {
-  return _rows.Has(slot) && _rows.EndOf(slot) >= _visibleRect.start && _rows.StartOf(slot) <= _visibleRect.end;
+  return _rows.Has(slot) && _rows.EndOf(slot) >= _visibleRect.start &&
+         _rows.StartOf(slot) <= _visibleRect.end;
 }
 
 bool TableViewBase::HasLostTheView() const {

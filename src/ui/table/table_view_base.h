@@ -24,7 +24,8 @@ class TableViewBase : public ViewController {
   Padding _padding;
   float _spacingWidth = 4;
   float _spacingHeight = 4;
-  // A child of the content that was made by a template, and has the cell component. It is hidden at the start.
+  // A child of the content that was made by a template, and has the cell component. It is hidden at the
+  // start.
   Link<Node> _cellBase;
   // How far beyond the view rows have cells.
   Padding visibleRectPadding;
@@ -46,7 +47,9 @@ class TableViewBase : public ViewController {
 
   void Start() override;
 
-  bool ShowsRow(const TableViewCellBase& cell) const { return cell._dataIndex >= 0 && cell._dataIndex < RowCount(); }
+  bool ShowsRow(const TableViewCellBase& cell) const {
+    return cell._dataIndex >= 0 && cell._dataIndex < RowCount();
+  }
 
   // In the order of their rows. They live as long as the table view.
   std::vector<Ref<TableViewCellBase>> _cells;

@@ -1,6 +1,6 @@
 #include "ui/text/common_text.h"
 
-#include "app/wait_second.h"
+#include "app/waits.h"
 #include "data/option_data_manager.h"
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
@@ -23,7 +23,8 @@ void CommonText::SetText(std::string text) {
 std::optional<std::string> CommonText::TextChangedOption(std::string_view value) {
   if (!IsAlive() || (!_wrapMode && !_ellipsisMode)) return std::nullopt;
   const float size = FittedFontSize();
-  const TextRoom room{GetNode().Size(), lineSpacing, [&](std::string_view text) { return Measure(text, size); }};
+  const TextRoom room{GetNode().Size(), lineSpacing,
+                      [&](std::string_view text) { return Measure(text, size); }};
   return _ellipsisMode ? WithEllipsis(value, room) : WrapByCharacter(value, room);
 }
 
@@ -42,10 +43,11 @@ Task CommonText::Localise() {
   }
   if (!_useCurrentFont) {
     while (!FontUtility::LoadedDone()) co_await WaitSecond::Get(kPollTime);
-    if (FontPtr found = FontUtility::GetFontResource(OptionDataManager::Instance().GetLanguageType())) font = found;
+    if (FontPtr found = FontUtility::GetFontResource(OptionDataManager::Instance().LanguageType()))
+      font = found;
   }
   // The font may have changed the widths.
-  SetText(_originalText);
+  if (auto fitted = TextChangedOption(_originalText)) SetText(std::move(*fitted));
   _isLocalised = true;
 }
 

@@ -21,10 +21,10 @@ class CommonText : public Text {
   bool _ellipsisMode = false;
 
   void SetText(std::string text) override;
-  // As it was given, before any wrap or ellipsis.
+  // As it was last given to SetText, before any wrap or ellipsis.
   const std::string& OriginalText() const { return _originalText; }
 
-  // What the two modes make of `value`, which must be the text on show; nothing when both are off.
+  // What the two modes make of `value`, at the font size in use; nothing when both are off.
   std::optional<std::string> TextChangedOption(std::string_view value);
 
  protected:

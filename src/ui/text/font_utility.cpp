@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/asset_bundle_manager.h"
+#include "content/bundles/asset_bundle_manager.h"
 #include "content/resource_load.h"
 
 namespace MelvoUtility::FontUtility {

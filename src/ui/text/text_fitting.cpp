@@ -17,11 +17,12 @@ std::string Fit(std::string_view text, const TextRoom& room, float heightLimit) 
   Vec2 used(0, dot.y);
 
   while (!text.empty()) {
-    const std::string_view character = FirstCharacter(text);
+    const std::string_view rest = text;
+    const std::string_view character = PopCharacter(text);
     const float width = character == "\n" ? 0 : room.measure(character).x;
     const bool isLastLine = used.y + linePitch > heightLimit;
     if (character != "\n" && isLastLine && used.x + width + kDotCount * dot.x > widthLimit &&
-        used.x + room.measure(text).x > widthLimit) {
+        used.x + room.measure(rest).x > widthLimit) {
       for (int i = 1; i <= kDotCount && used.x + i * dot.x <= widthLimit; ++i) fitted += '.';
       break;
     }
@@ -34,7 +35,6 @@ std::string Fit(std::string_view text, const TextRoom& room, float heightLimit) 
       fitted += character;
       used.x += width;
     }
-    text.remove_prefix(character.size());
   }
   return fitted;
 }

@@ -1,6 +1,6 @@
 #include "ui/widgets/common_button.h"
 
-#include "audio/sound_manager_entry_extension.h"
+#include "audio/sound_manager.h"
 
 namespace Melvo::UI {
 namespace {

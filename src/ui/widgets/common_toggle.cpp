@@ -1,7 +1,7 @@
 #include "ui/widgets/common_toggle.h"
 
 #include "app/common_utility.h"
-#include "audio/sound_manager_entry_extension.h"
+#include "audio/sound_manager.h"
 
 namespace Melvo::UI {
 

@@ -14,7 +14,8 @@ class DragThreshold : public Component {
 
  protected:
   void Awake() override {
-    Service<EventSystem>().dragThreshold = static_cast<int>(dragThresholdCM * application::ScreenDpi() / inchToCm);
+    Service<EventSystem>().dragThreshold =
+        static_cast<int>(dragThresholdCM * application::ScreenDpi() / inchToCm);
   }
 };
 

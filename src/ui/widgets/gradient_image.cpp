@@ -18,7 +18,8 @@ void GradientImage::ModifyMesh(Mesh& mesh) {
     const Color color = Blended(base, _effectGradient.Evaluate(share - _offset));
     const Vec2 at = bounds.min + bounds.Size() * key.time;
     const bool horizontal = _gradientType == Type::Horizontal;
-    const int first = mesh.AddVertex({horizontal ? Vec2(at.x, bounds.max.y) : Vec2(bounds.min.x, at.y), color});
+    const int first =
+        mesh.AddVertex({horizontal ? Vec2(at.x, bounds.max.y) : Vec2(bounds.min.x, at.y), color});
     mesh.AddVertex({horizontal ? Vec2(at.x, bounds.min.y) : Vec2(bounds.max.x, at.y), color});
     if (first == 0) continue;
     mesh.AddTriangle(first - 2, first - 1, first);

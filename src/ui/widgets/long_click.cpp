@@ -1,6 +1,6 @@
 #include "ui/widgets/long_click.h"
 
-#include "app/wait_second.h"
+#include "app/waits.h"
 
 namespace Melvo::UI {
 namespace {

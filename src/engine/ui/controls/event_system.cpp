@@ -9,7 +9,8 @@ namespace {
 
 template <class Handler>
 void Send(Node* node, void (Handler::*method)(PointerEvent&), PointerEvent& event) {
-  ForEachHandler<Handler>(node, [&](Handler& handler) { console::Guarded([&] { (handler.*method)(event); }); });
+  ForEachHandler<Handler>(node,
+                          [&](Handler& handler) { console::Guarded([&] { (handler.*method)(event); }); });
 }
 
 void Hover(PointerEvent& event, Node* node) {

@@ -1,6 +1,5 @@
 #include "engine/ui/controls/hit_test.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/pointer_event.h"
 
 namespace engine {
@@ -23,11 +22,6 @@ Graphic* GraphicAt(std::span<const VisibleGraphic> graphics, Vec2 screenPoint, c
     if (visible.graphic == favoured || IsHit(visible, screenPoint)) return visible.graphic;
   }
   return nullptr;
-}
-
-Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint) {
-  const Canvas* canvas = Canvas::RootOf(node);
-  return node.LocalToWorld().Inverse()(canvas ? canvas->ScreenToWorld(screenPoint) : screenPoint);
 }
 
 }  // namespace engine

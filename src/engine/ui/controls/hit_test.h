@@ -9,7 +9,8 @@ namespace engine {
 
 // The front-most of `graphics` that catches the pointer there and whose hit filters agree, or null.
 // `favoured` counts as lying under the point, wherever it is.
-Graphic* GraphicAt(std::span<const VisibleGraphic> graphics, Vec2 screenPoint, const Graphic* favoured = nullptr);
+Graphic* GraphicAt(std::span<const VisibleGraphic> graphics, Vec2 screenPoint,
+                   const Graphic* favoured = nullptr);
 
 // Calls `visit` with every enabled component of the node that implements Handler.
 template <class Handler, class Visit>
@@ -32,8 +33,5 @@ Node* NodeHandling(const Graphic* hit) {
   }
   return nullptr;
 }
-
-// A screen point in the space of a node that lies on a canvas.
-Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
 
 }  // namespace engine

@@ -31,12 +31,14 @@ std::vector<ReachableControl> Find(Filter wanted) {
     const std::optional<Rect> area = visible->CatchesPointer() ? visible->ScreenRect() : std::nullopt;
     Node* node = area ? NodeHandling<PressHandler>(visible->graphic) : nullptr;
     Selectable* control = node ? node->Get<Selectable>() : nullptr;
-    if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || !wanted(*control)) continue;
+    if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || !wanted(*control))
+      continue;
     if (std::ranges::any_of(found, [&](const auto& known) { return known.control == control; })) continue;
     if (const auto point = PointOn(*node, *area, graphics)) found.push_back({control, *point});
   }
-  std::ranges::stable_sort(
-      found, {}, [](const ReachableControl& each) { return std::tuple(-std::round(each.point.y), each.point.x); });
+  std::ranges::stable_sort(found, {}, [](const ReachableControl& each) {
+    return std::tuple(-std::round(each.point.y), each.point.x);
+  });
   return found;
 }
 
@@ -48,7 +50,8 @@ std::vector<ReachableControl> ReachableControls() {
 
 std::vector<ReachableControl> ReachableControls(std::string_view label) {
   return Find([label](const Selectable& control) {
-    return std::ranges::any_of(control.Bindings(), [&](const Binding& each) { return each.Label() == label; });
+    return std::ranges::any_of(control.Bindings(),
+                               [&](const Binding& each) { return each.Label() == label; });
   });
 }
 

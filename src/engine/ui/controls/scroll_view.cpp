@@ -1,7 +1,7 @@
 #include "engine/ui/controls/scroll_view.h"
 
 #include "engine/core/runtime.h"
-#include "engine/ui/controls/hit_test.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
