@@ -1,0 +1,91 @@
+#include "engine/host/sdl/audio_output.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+
+#include "engine/audio/audio_format.h"
+#include "engine/core/console.h"
+
+namespace engine {
+namespace {
+
+// The sound libraries complain at length, straight to the error stream, about a machine without a card.
+class QuietErrorStream {
+ public:
+  QuietErrorStream() : original_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (original_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietErrorStream() {
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  int original_;
+};
+
+}  // namespace
+
+AudioOutput::AudioOutput(Pull pull, bool useSoundCard) : pull_(std::move(pull)) {
+  if (useSoundCard) {
+    OpenSoundCard();
+    if (!device_) console::Warning("No sound card was found; the game runs without sound");
+  }
+  Resume();
+}
+
+AudioOutput::~AudioOutput() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::OpenSoundCard() {
+  const QuietErrorStream quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  const SDL_AudioSpec wanted{
+      .freq = kAudioSampleRate,
+      .format = AUDIO_F32SYS,
+      .channels = kAudioChannels,
+      .samples = kAudioBlockFrames,
+      .callback =
+          [](void* pull, Uint8* stream, int bytes) {
+            (*static_cast<Pull*>(pull))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+          },
+      .userdata = &pull_};
+  // This driver only pretends, and runs fast.
+  const bool isPretence = std::string_view(SDL_GetCurrentAudioDriver()) == "dummy";
+  if (!isPretence) device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
+  if (!device_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::Pause() {
+  if (device_) SDL_PauseAudioDevice(device_, SDL_TRUE);
+  clockThread_ = {};
+}
+
+void AudioOutput::Resume() {
+  if (device_) {
+    SDL_PauseAudioDevice(device_, SDL_FALSE);
+  } else if (!clockThread_.joinable()) {
+    clockThread_ = std::jthread([this](std::stop_token stop) { PullByClock(stop); });
+  }
+}
+
+void AudioOutput::PullByClock(std::stop_token stop) {
+  using Blocks = std::chrono::duration<std::int64_t, std::ratio<kAudioBlockFrames, kAudioSampleRate>>;
+  std::array<float, kAudioBlockFrames * kAudioChannels> block;
+  const auto start = std::chrono::steady_clock::now();
+  for (Blocks done{1}; !stop.stop_requested(); ++done) {
+    pull_(block);
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(done));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/host/sdl/desktop.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/console.h"
+
+namespace engine::desktop {
+
+std::chrono::seconds UtcOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::seconds(local.tm_gmtoff);
+}
+
+std::string Language() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    const std::string_view locale = value;
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@:"));
+    return code.size() == 2 ? std::string(code) : "en";
+  }
+  return "en";
+}
+
+bool HasNetwork() {
+  ifaddrs* first = nullptr;
+  // Where the system will not say, the download itself finds out.
+  if (getifaddrs(&first) != 0) return true;
+  bool found = false;
+  for (const ifaddrs* each = first; each; each = each->ifa_next) {
+    const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
+    const bool isUp = (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    found |= isUp && (family == AF_INET || family == AF_INET6);
+  }
+  freeifaddrs(first);
+  return found;
+}
+
+bool IsLocalUrl(std::string_view url) {
+  constexpr std::string_view kAfterScheme = "://";
+  constexpr std::array<std::string_view, 3> kOwnNames{"localhost", "127.0.0.1", "[::1]"};
+  if (url.starts_with("file:")) return true;
+  const std::size_t schemeEnd = url.find(kAfterScheme);
+  if (schemeEnd == std::string_view::npos) return false;
+  const std::string_view rest = url.substr(schemeEnd + kAfterScheme.size());
+  return std::ranges::any_of(kOwnNames, [rest](std::string_view name) {
+    return rest.starts_with(name) && (rest == name || rest[name.size()] == ':' || rest[name.size()] == '/');
+  });
+}
+
+std::int64_t FreeMegabytes(const std::filesystem::path& folder) {
+  constexpr std::uintmax_t kMegabyte = 1 << 20;
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(folder, error);
+  return error ? 0 : static_cast<std::int64_t>(space.available / kMegabyte);
+}
+
+void OpenUrl(std::string_view url) {
+  // The opener would take it for an option.
+  const bool refused = url.starts_with('-');
+  if (refused || SDL_OpenURL(std::string(url).c_str()) != 0) console::Warning("Cannot open {}", url);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// What the operating system knows about the machine.
+namespace engine::desktop {
+
+std::chrono::seconds UtcOffset();
+// A two-letter code; "en" when none is set.
+std::string Language();
+// Whether any interface but the loopback is up and has an address.
+bool HasNetwork();
+// Whether the address is a file, or a server on this machine.
+bool IsLocalUrl(std::string_view url);
+std::int64_t FreeMegabytes(const std::filesystem::path& folder);
+// Hands it to the desktop's opener as one argument, never as part of a command line.
+void OpenUrl(std::string_view url);
+
+}  // namespace engine::desktop

@@ -1,0 +1,100 @@
+#include "engine/host/sdl/game_window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/graphics/render_device.h"
+#include "engine/graphics/scene_drawing.h"
+
+namespace engine {
+namespace {
+
+// Leaves room for the title bar.
+constexpr float kDesktopShare = 0.92f;
+constexpr float kSmallestScale = 0.2f;
+constexpr float kUsualDpi = 96;
+
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+// Left to itself, SDL falls back to a driver that shows nothing.
+const char* DriverFor(bool offscreen) {
+  if (offscreen) return "offscreen";
+  if (const char* chosen = Variable("SDL_VIDEODRIVER")) return chosen;
+  if (Variable("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (Variable("DISPLAY")) return "x11";
+  throw std::runtime_error(
+      "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+}  // namespace
+
+GameWindow::Video::Video(bool offscreen) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriverFor(offscreen), SDL_HINT_OVERRIDE);
+  // Or the click that brings the window back would be lost.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (result != 0) throw std::runtime_error(fmt::format("Cannot open the display: {}", SDL_GetError()));
+}
+
+GameWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GameWindow::GameWindow(const Options& options)
+    : screenSize_(options.screenSize), video_(options.offscreen), window_(nullptr, SDL_DestroyWindow) {
+  float scale = 1;
+  if (SDL_Rect desktop; options.fitDesktop && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    scale = std::min(scale, ScaleIn(Vec2(desktop.w, desktop.h) * kDesktopShare));
+  }
+  const Int2 size(glm::round(screenSize_ * scale));
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.x, size.y,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+  const Int2 smallest(glm::ceil(screenSize_ * kSmallestScale));
+  SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+  // Waiting for the display would keep a touch waiting too.
+  device_ = MakeWindowDevice(window_.get(), /*waitForVerticalBlank=*/false);
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::Draw() {
+  Int2 pixels;
+  SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+  const Int2 picture = glm::max(Int2(glm::round(screenSize_ * ScaleIn(pixels))), 1);
+  device_->Present(BuildDrawList(picture.x, picture.y));
+}
+
+Vec2 GameWindow::Size() const {
+  Int2 size;
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+Vec2 GameWindow::ToScreen(Vec2 windowPoint) const {
+  return screenSize_ / 2.0f + (windowPoint - Size() / 2.0f) * Vec2(1, -1) / ScaleIn(Size());
+}
+
+Vec2 GameWindow::FromScreen(Vec2 screenPoint) const {
+  return Size() / 2.0f + (screenPoint - screenSize_ / 2.0f) * Vec2(1, -1) * ScaleIn(Size());
+}
+
+float GameWindow::ScreenDpi() const {
+  float dpi = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), nullptr, nullptr, &dpi);
+  return (dpi > 0 ? dpi : kUsualDpi) / ScaleIn(Size());
+}
+
+float GameWindow::ScaleIn(Vec2 area) const {
+  return std::min(area.x / screenSize_.x, area.y / screenSize_.y);
+}
+
+}  // namespace engine
