@@ -1,13 +1,15 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-// Values from text, alike in every locale. Numbers may carry a sign and have blanks around them.
+// Values from text, alike in every locale. Numbers are finite; they may carry a sign and have blanks
+// around them.
 namespace Melvo::ParsingExtensions {
 
 std::string_view TrimBlanks(std::string_view text);
@@ -23,7 +25,7 @@ std::optional<T> TryParse(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) return value;
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
   }
   return std::nullopt;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "engine/assets/asset_names.h"
 #include "engine/core/math.h"
@@ -23,27 +22,6 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
 }
 
 }  // namespace
-
-template <class T>
-std::optional<T> TryParseNumber(std::string_view cell) {
-  cell = Trim(cell, " \t");
-  if (cell.starts_with('+') && !cell.starts_with("+-")) cell.remove_prefix(1);
-  T number{};
-  const char* end = cell.data() + cell.size();
-  const auto [stop, error] = std::from_chars(cell.data(), end, number);
-  if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
-
-template std::optional<std::uint8_t> TryParseNumber(std::string_view);
-template std::optional<std::int16_t> TryParseNumber(std::string_view);
-template std::optional<std::uint16_t> TryParseNumber(std::string_view);
-template std::optional<std::int32_t> TryParseNumber(std::string_view);
-template std::optional<std::uint32_t> TryParseNumber(std::string_view);
-template std::optional<std::int64_t> TryParseNumber(std::string_view);
-template std::optional<std::uint64_t> TryParseNumber(std::string_view);
-template std::optional<float> TryParseNumber(std::string_view);
-template std::optional<double> TryParseNumber(std::string_view);
 
 bool ParserBool(std::string_view cell) { return engine::LowerCase(cell) == "true"; }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/value/parse_utility.h"
 #include "content/csv/csv_loader_base.h"
 
 namespace engine {
@@ -41,7 +42,9 @@ namespace CSVParsers {
 
 // None unless the cell is one number that fits T, with nothing but blanks around it.
 template <class T>
-std::optional<T> TryParseNumber(std::string_view cell);
+std::optional<T> TryParseNumber(std::string_view cell) {
+  return ParsingExtensions::TryParse<T>(cell);
+}
 
 bool ParserBool(std::string_view cell);
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic colour's name; anything else leaves the colour alone.
