@@ -49,7 +49,25 @@ const bench::Benchmark kSample("sample", [] {
     sound.PlayLowLatencyAudio(FXSound::A2_6, 1);
     output->Render(block);
   }
-  bench::Report("sample.play_allocations", static_cast<double>(bench::AllocationCount() - before), "count", 0);
+  bench::Report("sample.play_allocations", static_cast<double>(bench::AllocationCount() - before), "count",
+                0);
+});
+
+// The sounds' shares of the way to the lobby, and of loading a song.
+const bench::Benchmark kSoundLoading("sound_loading", [] {
+  bench::Rig rig;
+  const auto cache = rig.runtime.Options().dataDir / "Bundle";
+  std::filesystem::create_directories(cache);
+  std::filesystem::copy_file(bench::BuildDir() / "content/Linux/sound", cache / "sound");
+
+  SoundManager& sound = SoundManager::Instance();
+  const double defaults = bench::Milliseconds([&] { sound.LoadDefaultSound(); });
+  if (!sound.GetAudioClip(FXSound::Default_BGM)) throw std::runtime_error("the sounds did not load");
+  const double samples = bench::Milliseconds([&] {
+    for (int i = 0; i < 100; ++i) sound.LoadFxSound(PitchedSample(kLowestGuitarPitch + i / 3, i % 3));
+  });
+  bench::Report("sound_loading.default_sounds", defaults, "ms", std::nullopt);
+  bench::Report("sound_loading.100_samples", samples, "ms", std::nullopt);
 });
 
 }  // namespace

@@ -14,7 +14,8 @@ class LowLatencySoundTest : public EngineTest {
  protected:
   LowLatencySoundTest() {
     sound.Initialize();
-    sound.OnAnalyzeProgress.Add([this](int, int, float part, const std::string&) { progress.push_back(part); });
+    sound.OnAnalyzeProgress.Add(
+        [this](int, int, float part, const std::string&) { progress.push_back(part); });
   }
 
   bool Analyze() {
@@ -57,7 +58,8 @@ TEST_F(LowLatencySoundTest, TheTrackTestPassesInItsFirstTrialAtAnyFrameRate) {
     messages.clear();
     ASSERT_TRUE(Analyze());
     EXPECT_THAT(progress, ElementsAre(1.0f / 27, 1));
-    EXPECT_THAT(messages, ElementsAre("START_AUDIO_ANALYZE", "PROGRESS_AUDIO_ANALYZE", "COMPLETE_AUDIO_ANALYZE"));
+    EXPECT_THAT(messages,
+                ElementsAre("START_AUDIO_ANALYZE", "PROGRESS_AUDIO_ANALYZE", "COMPLETE_AUDIO_ANALYZE"));
     EXPECT_EQ(sound.GetRealLowLatencyTrackMaxCount(), kTracks);
   }
 }

@@ -19,7 +19,8 @@ std::shared_ptr<engine::AudioClip> LevelClip(float level, double seconds) {
 std::shared_ptr<engine::AudioClip> ToneClip(double hertz, float amplitude, double seconds, int sampleRate) {
   std::vector<std::int16_t> samples(std::lround(seconds * sampleRate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = std::lround(amplitude * kFullScale * std::sin(2 * std::numbers::pi * hertz * i / sampleRate));
+    samples[i] =
+        std::lround(amplitude * kFullScale * std::sin(2 * std::numbers::pi * hertz * i / sampleRate));
   }
   return std::make_shared<engine::AudioClip>(std::move(samples), 1, sampleRate);
 }

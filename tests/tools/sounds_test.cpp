@@ -42,7 +42,8 @@ TEST(EffectSettings, AMistakeInTheSoundLineIsAnError) {
   const EffectSettings settings = ReadEffectSettings("X:1\n%%sound seconds 4 decibels -25 loop\nK:C\n");
   EXPECT_EQ(std::tuple(settings.seconds, settings.decibels, settings.loop), std::tuple(4, -25, true));
 
-  for (const std::string line : {"K:C", "%%sound loop", "%%sound seconds 1 lopo", "%%sound seconds 1 room much"}) {
+  for (const std::string line :
+       {"K:C", "%%sound loop", "%%sound seconds 1 lopo", "%%sound seconds 1 room much"}) {
     EXPECT_THROW(ReadEffectSettings("X:1\n" + line + "\n"), std::runtime_error) << line;
   }
 }

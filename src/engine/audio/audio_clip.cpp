@@ -64,6 +64,8 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::span<const std::uint8_t> ogg)
   Require(format.channels == 1 || format.channels == 2, "it is neither mono nor stereo");
   Require(format.rate > 0 && format.rate <= kMaxSampleRate, "the sample rate is out of range");
   Require(frames > 0 && frames <= kMaxFrames, "the length is out of range");
+  // The library passes over a damaged first page, and takes the stream for one that starts late.
+  Require(stream.pcmlengths[0] == 0, "the beginning is missing");
 
   std::vector<std::int16_t> samples(frames * format.channels);
   for (auto rest = std::as_writable_bytes(std::span(samples)); !rest.empty();) {
