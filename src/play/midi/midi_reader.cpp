@@ -50,7 +50,7 @@ class ByteReader {
   }
 
   // Seven bits a byte; the top bit says that another byte follows.
-  int VariableLengthQuantity() {
+  int ReadVariableLengthQuantity() {
     constexpr int kMaxBytes = 4;
     int value = 0;
     for (int i = 0; i < kMaxBytes; ++i) {
@@ -61,7 +61,7 @@ class ByteReader {
     throw MidiFileError("A variable-length quantity of the MIDI file has more than four bytes.");
   }
 
-  std::span<const std::uint8_t> CountedBytes() { return Take(VariableLengthQuantity()); }
+  std::span<const std::uint8_t> CountedBytes() { return Take(ReadVariableLengthQuantity()); }
 
  private:
   std::span<const std::uint8_t> rest_;
@@ -98,17 +98,20 @@ std::shared_ptr<IMidiMessage> ReadMessage(ByteReader& in, int& runningStatus) {
   return nullptr;
 }
 
-// Chunks of other kinds are scanned over, and a track ends with its end-of-track event: the length that
-// a chunk states is never relied on.
-Track ReadNextTrack(ByteReader& in) {
+// Chunks of other kinds are scanned over.
+void FindNextTrack(ByteReader& in) {
   while (!in.Match(TrackHeaderID)) continue;
+}
+
+// A track ends with its end-of-track event, whatever length its chunk states.
+Track ReadNextTrack(ByteReader& in) {
   in.Take(LengthByteCount);
 
   Track track;
   int runningStatus = 0;
   int position = 0;
   while (true) {
-    const int delta = in.VariableLengthQuantity();
+    const int delta = in.ReadVariableLengthQuantity();
     if (delta > std::numeric_limits<int>::max() - position) {
       throw MidiFileError("A track of the MIDI file has too many ticks to count.");
     }
@@ -139,6 +142,7 @@ bool MidiReader::ReadMidiBytes(std::span<const std::uint8_t> bytes) {
 
   _sequence = Sequence(static_cast<std::int16_t>(in.Word()));
   for (int i = 0; i < trackCount; ++i) {
+    FindNextTrack(in);
     _tracks.push_back(std::make_shared<Track>(ReadNextTrack(in)));
     _sequence.Add(_tracks.back());
   }
