@@ -72,7 +72,7 @@ std::string FillPlaceholders(std::string_view format, std::span<const std::strin
 std::string RestoreLineBreaks(std::string text) {
   constexpr std::string_view kWrittenBreak = "\\n";
   for (std::size_t at = text.find(kWrittenBreak); at != text.npos; at = text.find(kWrittenBreak, at + 1)) {
-    text.replace(at, kWrittenBreak.size(), "\n");
+    text.replace(at, kWrittenBreak.size(), 1, '\n');
   }
   return text;
 }
