@@ -92,8 +92,7 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
 
 std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) const {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  // Named after the thread, so that writers of the same file never share one.
-  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+  const fs::path temporary = path.string() + (manyWriters ? fmt::format(".{}.tmp", gettid()) : ".tmp");
   const auto allowed = [&](FileStep step) {
     if (!injectFailure || !injectFailure(step, path)) return true;
     errno = ENOSPC;

@@ -31,6 +31,9 @@ struct FileReplacer {
 
   // Off for files that can be made again, and to measure everything but the disk.
   bool sync = true;
+  // On where several threads or processes may write one path at once: each then has a temporary file of its
+  // own. Otherwise it is always the same one, so that crashes leave no litter to pile up.
+  bool manyWriters = false;
   // Asked before each step; true makes the step fail as on a full disk. A failing Write writes half.
   std::function<bool(FileStep, const std::filesystem::path&)> injectFailure;
 };

@@ -38,7 +38,8 @@ std::optional<Bytes> Cache::Find(const CacheKey& key) const {
 void Cache::Store(const CacheKey& key, engine::ByteView result) const {
   const std::string entry = std::string(engine::AsText(result)) + Hash128::Of(result).ToString();
   const std::filesystem::path file = folder_ / key.ToString();
-  if (const auto error = engine::FileReplacer{.sync = false}.Replace(file, engine::AsBytes(entry))) {
+  if (const auto error =
+          engine::FileReplacer{.sync = false, .manyWriters = true}.Replace(file, engine::AsBytes(entry))) {
     throw PackError(file, error.message());
   }
 }
