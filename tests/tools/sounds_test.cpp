@@ -1,5 +1,6 @@
 #include "audio/sound_manager.h"
 #include "content_tool/sounds/effect.h"
+#include "content_tool/sounds/guitar.h"
 #include "content_tool/sounds/preview.h"
 #include "content_tool/sounds/tuner.h"
 #include "support/engine_test.h"
@@ -46,6 +47,15 @@ TEST(EffectSettings, AMistakeInTheSoundLineIsAnError) {
        {"K:C", "%%sound loop", "%%sound seconds 1 lopo", "%%sound seconds 1 room much"}) {
     EXPECT_THROW(ReadEffectSettings("X:1\n" + line + "\n"), std::runtime_error) << line;
   }
+}
+
+// The packer makes only the samples that its cache lacks, and has to arrive at the same bytes.
+TEST(Guitar, ASampleDoesNotDependOnThoseMadeBeforeIt) {
+  Guitar guitar(InstrumentType::CLASSIC_ZIRIZE);
+  const Pcm first = guitar.Sample(FXSound::A2_6);
+  guitar.Sample(FXSound::C0);
+  guitar.Sample(FXSound::F1Sharp_11);
+  EXPECT_TRUE(guitar.Sample(FXSound::A2_6).samples == first.samples);
 }
 
 TEST(Preview, PlaysEachNoteAtItsTimeAndPitch) {

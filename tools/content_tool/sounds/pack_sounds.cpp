@@ -18,7 +18,7 @@ namespace {
 using Melvo::FXSound;
 using Melvo::InstrumentType;
 
-constexpr std::string_view kRecipe = "sound 1";
+constexpr std::string_view kRecipe = "sound 2";
 constexpr InstrumentType kGuitars[] = {InstrumentType::CLASSIC_ZIRIZE, InstrumentType::ACUSITC_ZIRIZE};
 
 // Setting up a guitar costs as much as ten of its samples, so each job makes many.

@@ -69,8 +69,7 @@ Pcm Synth::RenderNote(int pitch, int velocity, float detuneCents, double seconds
   Pcm note = Render(seconds);
   note.MakeMono();
 
-  // The synthesizer works ahead in small blocks: run the rest of this note out, or the next would begin with
-  // it.
+  // Run this note out, or the next would begin with its end.
   constexpr double kDrainSeconds = 0.01;
   fluid_synth_all_sounds_off(synth, kNoteChannel);
   Render(kDrainSeconds);
@@ -84,11 +83,16 @@ Pcm Synth::RenderMidi(std::span<const std::uint8_t> midi, double seconds) {
   return Render(seconds);
 }
 
+// In whole blocks of the synthesizer's own: with one half used, a note would depend on those before it.
 Pcm Synth::Render(double seconds) {
-  Pcm pcm{.channels = 2};
-  pcm.SetLength(seconds);
+  fluid_synth_t* synth = fluid_->synth.get();
+  const std::size_t block = fluid_synth_get_internal_bufsize(synth);
+  const std::size_t frames = (FramesIn(seconds) + block - 1) / block * block;
+
+  Pcm pcm{.channels = 2, .samples = std::vector<float>(2 * frames)};
   float* out = pcm.samples.data();
-  fluid_synth_write_float(fluid_->synth.get(), static_cast<int>(pcm.Frames()), out, 0, 2, out, 1, 2);
+  fluid_synth_write_float(synth, static_cast<int>(frames), out, 0, 2, out, 1, 2);
+  pcm.SetLength(seconds);
   return pcm;
 }
 
