@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/singleton.h"
+#include "ui/event_delegate_list.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Melvo {
+
+// Covers and uncovers a scene, in game time. After a fade-out the screen stays covered and takes no touches.
+class FadeInOut : public Component {
+ public:
+  Link<Image> _fadeImage;
+  float _fadeDurationTime = 2;
+  Color _defaultColor = kBlack;
+  EventDelegateList _fadeInStart;
+  EventDelegateList _fadeInEnd;
+  EventDelegateList _fadeOutStart;
+  EventDelegateList _fadeOutEnd;
+
+  // The fade of the scene that was created last, or null.
+  static FadeInOut* Instance() { return InstanceSlot<FadeInOut>(); }
+
+  bool IsFade() const { return _isFade; }
+  void FadeIn() { SetFadeInOut(true); }
+  void FadeOut() { SetFadeInOut(false); }
+  void SetFadeInOut(bool isFadeIn);
+
+  void ListHandlers(Handlers& handlers) override;
+
+ private:
+  void Awake() override;
+
+  bool _isFade = false;
+};
+
+}  // namespace Melvo
