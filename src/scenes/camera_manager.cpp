@@ -34,13 +34,15 @@ int CameraManager::GetCameraLayerIndex(int layer) {
 void CanvasCamera::Awake() {
   EnablePopUpCamera(false);
   CameraManager* cameras = CameraManager::Instance();
-  if (cameras && _isChangeCamera) cameras->EnablePopUpCameraCallback.Add(this, &CanvasCamera::EnablePopUpCamera);
+  if (cameras && _isChangeCamera)
+    cameras->EnablePopUpCameraCallback.Add(this, &CanvasCamera::EnablePopUpCamera);
 }
 
 void CanvasCamera::EnablePopUpCamera(bool enable) {
   auto* canvas = GetNode().Get<Canvas>();
   const CameraManager* cameras = CameraManager::Instance();
-  if (canvas && cameras) canvas->camera = cameras->GetCamera(enable ? UICameraType::PopUpCamera : _cameraType);
+  if (canvas && cameras)
+    canvas->camera = cameras->GetCamera(enable ? UICameraType::PopUpCamera : _cameraType);
 }
 
 }  // namespace Melvo

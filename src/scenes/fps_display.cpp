@@ -21,8 +21,9 @@ void FPSDisplay::Update() { deltaTime = Lerp(deltaTime, Time().UnscaledDelta(), 
 
 Task FPSDisplay::Report() {
   while (Text* txt = GetNode().Get<Text>()) {
-    txt->SetText(fmt::format("{:.1f} ms ({:.0f} fps Tween Count : {}, {})", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0,
-                             tween::RunningCount(), AssetBundleManager::Instance().LoadedAssetBundles().size()));
+    txt->SetText(fmt::format("{:.1f} ms ({:.0f} fps Tween Count : {}, {})", deltaTime * 1000,
+                             deltaTime > 0 ? 1 / deltaTime : 0, tween::RunningCount(),
+                             AssetBundleManager::Instance().LoadedAssetBundles().size()));
     co_await Seconds(1);
   }
 }

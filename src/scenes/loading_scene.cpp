@@ -11,7 +11,8 @@ struct LoadingText {
   const char* text;
   float seconds;
 };
-constexpr LoadingText kLoadingTexts[] = {{"Loading", 0.1f}, {"Loading.", 0.1f}, {"Loading..", 0.1f}, {"Loading...", 1}};
+constexpr LoadingText kLoadingTexts[] = {
+    {"Loading", 0.1f}, {"Loading.", 0.1f}, {"Loading..", 0.1f}, {"Loading...", 1}};
 
 }  // namespace
 

@@ -13,7 +13,8 @@ class NewestFirst {
   void Add(Object& object) {
     T* item = dynamic_cast<T*>(&object);
     DropDestroyed();
-    if (item && std::ranges::count(items_, item, &Ref<T>::Get) == 0) items_.emplace(items_.begin(), item, object);
+    if (item && std::ranges::count(items_, item, &Ref<T>::Get) == 0)
+      items_.emplace(items_.begin(), item, object);
   }
 
   void Remove(const Object& object) {

@@ -31,7 +31,9 @@ class StackedPopUp : public IPopUp {
   std::vector<Ref<Node>> _cameraDependencyObjectList;
 
   std::span<const Ref<Canvas>> canvas() const override { return _canvas; }
-  std::span<const Ref<Node>> cameraDependencyObjectList() const override { return _cameraDependencyObjectList; }
+  std::span<const Ref<Node>> cameraDependencyObjectList() const override {
+    return _cameraDependencyObjectList;
+  }
   // Both do nothing without a scene.
   void AddPopUpIInterface() override;
   void RemovePopUpIInterface() override;

@@ -122,7 +122,8 @@ void SceneBase::UpdatePush() {
   using namespace std::chrono;
   const std::string title = LanguageUtility::GetDescription("PUSH_SOFTLAUNCHING_TITLE");
   const int variant = Random().Range(1, kReminderTexts + 1);
-  const std::string content = LanguageUtility::GetDescription(fmt::format("PUSH_SOFTLAUNCHING_MSG_{}", variant));
+  const std::string content =
+      LanguageUtility::GetDescription(fmt::format("PUSH_SOFTLAUNCHING_MSG_{}", variant));
 
   const LocalTime now = application::LocalNow();
   LocalTime due = floor<days>(now) + kReminderHour;

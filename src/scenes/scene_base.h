@@ -22,7 +22,8 @@ class SceneBase : public CommonBehaviour,
  public:
   // The outside services that scenes call. The start-up wiring fills this in.
   struct Hooks {
-    Callback<void(PushType, const std::string& title, const std::string& content, std::int64_t milliseconds)> setPush;
+    Callback<void(PushType, const std::string& title, const std::string& content, std::int64_t milliseconds)>
+        setPush;
     Callback<void(bool)> setAttributionOffline;
   };
   static Hooks& GetHooks() { return Service<Hooks>(); }
@@ -68,7 +69,8 @@ class SceneBase : public CommonBehaviour,
 
   // Asks whether to quit.
   virtual void EscapeInput();
-  virtual void PacketCallback(std::uint16_t /*major*/, std::uint16_t /*minor*/, std::int16_t /*result*/, std::string_view /*errorMsg*/) {}
+  virtual void PacketCallback(std::uint16_t /*major*/, std::uint16_t /*minor*/, std::int16_t /*result*/,
+                              std::string_view /*errorMsg*/) {}
   virtual void DeviceNetworkStateChangeCallback(Reachability state);
 
   bool _sceneDone = false;

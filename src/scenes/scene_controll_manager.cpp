@@ -44,7 +44,9 @@ bool SceneControllManager::IsGeneralScene() const {
   return _currentSceneType != SceneType::None && _currentSceneType != SceneType::Loading;
 }
 
-void SceneControllManager::Enter(SceneType sceneType) { SetPrecvSceneType(std::exchange(_currentSceneType, sceneType)); }
+void SceneControllManager::Enter(SceneType sceneType) {
+  SetPrecvSceneType(std::exchange(_currentSceneType, sceneType));
+}
 
 void SceneControllManager::LoadScene(SceneType sceneType, bool async, LoadSceneMode loadSceneMode) {
   if (sceneType == SceneType::None) return;
@@ -69,14 +71,16 @@ Task SceneControllManager::LoadScene(SceneType sceneType, LoadSceneMode loadScen
   }
 }
 
-void SceneControllManager::LoadLoadingScene(SceneType loadingSceneType, SceneType nextSceneType, bool async, LoadSceneMode loadSceneMode) {
+void SceneControllManager::LoadLoadingScene(SceneType loadingSceneType, SceneType nextSceneType, bool async,
+                                            LoadSceneMode loadSceneMode) {
   if (nextSceneType == SceneType::None) return;
   NextSceneType = nextSceneType;
   LoadScene(loadingSceneType, async, loadSceneMode);
 }
 
 void SceneControllManager::AddScene(SceneBase& scene) {
-  if (std::ranges::count(_currentSceneList, &scene, &Ref<SceneBase>::Get) == 0) _currentSceneList.emplace_back(scene);
+  if (std::ranges::count(_currentSceneList, &scene, &Ref<SceneBase>::Get) == 0)
+    _currentSceneList.emplace_back(scene);
 }
 
 void SceneControllManager::RemoveScene(SceneBase& scene) {

@@ -34,7 +34,8 @@ class SceneControllManager : public Object {
   void LoadScene(SceneType sceneType, bool async, LoadSceneMode loadSceneMode = LoadSceneMode::Single);
   // The asynchronous load, for a host that outlives the scene.
   Task LoadScene(SceneType sceneType, LoadSceneMode loadSceneMode);
-  void LoadLoadingScene(SceneType loadingSceneType, SceneType nextSceneType, bool async, LoadSceneMode loadSceneMode);
+  void LoadLoadingScene(SceneType loadingSceneType, SceneType nextSceneType, bool async,
+                        LoadSceneMode loadSceneMode);
 
   void AddScene(SceneBase& scene);
   void RemoveScene(SceneBase& scene);

@@ -31,11 +31,13 @@ void SortingLayerController::Start() {
 }
 
 void SortingLayerController::OnDestroy() {
-  ForEachElement([](const Node& node, const Sortable& element) { RemoveSortingLayerInfo(node, element.sortingLayer); });
+  ForEachElement(
+      [](const Node& node, const Sortable& element) { RemoveSortingLayerInfo(node, element.sortingLayer); });
 }
 
 void SortingLayerController::AddSortingLayerInfo(const Node& obj, int sortingLayerID, int sortingOrder) {
-  if (SceneBase* scene = SceneCtr().GetScene()) scene->AddSortingLayerAndOrder(obj, sortingLayerID, sortingOrder);
+  if (SceneBase* scene = SceneCtr().GetScene())
+    scene->AddSortingLayerAndOrder(obj, sortingLayerID, sortingOrder);
 }
 
 void SortingLayerController::RemoveSortingLayerInfo(const Node& obj, int sortingLayerID) {

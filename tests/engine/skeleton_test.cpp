@@ -82,7 +82,9 @@ TEST_F(SkeletonTest, DrawsTheSwappedSpriteWhereItsParentsPutIt) {
 }
 
 TEST(SkeletonFile, MistakesAreNamed) {
-  const auto animated = [](std::string timeline) { return R"({"bones": {"a": {}}, "animations": {"go": {)" + timeline + "}}}"; };
+  const auto animated = [](std::string timeline) {
+    return R"({"bones": {"a": {}}, "animations": {"go": {)" + timeline + "}}}";
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"[]", "not an object"},
       {std::string(100'000, '['), "too deeply"},
@@ -96,7 +98,8 @@ TEST(SkeletonFile, MistakesAreNamed) {
       {animated(R"("a.x": "")"), "no keys"},
   };
   for (const auto& [text, complaint] : cases) {
-    EXPECT_THAT([&] { SkeletonData::Parse(text); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([&] { SkeletonData::Parse(text); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
   }
 }
 

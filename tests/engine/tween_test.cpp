@@ -12,9 +12,9 @@ constexpr float kClose = 1e-3f;
 class TweenTest : public testing_support::EngineTest {
  protected:
   Tween Count(float seconds) {
-    return tween::Value(node, 0, 10, seconds)
-        .OnUpdate([this](float v) { value = v; })
-        .OnComplete([this] { ++completions; });
+    return tween::Value(node, 0, 10, seconds).OnUpdate([this](float v) { value = v; }).OnComplete([this] {
+      ++completions;
+    });
   }
 
   Node& node = NewNode();
@@ -28,7 +28,8 @@ TEST(Easing, EveryCurveRunsFromStartToEndWithoutAJump) {
     const bool returns = type == EaseType::easeShake || type == EaseType::punch;
     EXPECT_NEAR(Ease(type, 0), 0, 1e-6) << number;
     EXPECT_NEAR(Ease(type, 1), returns ? 0 : 1, 1e-6) << number;
-    for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Ease(type, i / 1000.f), Ease(type, (i + 1) / 1000.f), 0.05) << number;
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_NEAR(Ease(type, i / 1000.f), Ease(type, (i + 1) / 1000.f), 0.05) << number;
   }
 }
 
@@ -89,7 +90,8 @@ TEST_F(TweenTest, EachKindChangesItsOwnProperty) {
   child.transform.rotation.z = 30;
   auto& image = child.Add<Image>();
   auto& group = child.Add<CanvasGroup>();
-  const std::vector frames{std::make_shared<Sprite>(), std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+  const std::vector frames{std::make_shared<Sprite>(), std::make_shared<Sprite>(),
+                           std::make_shared<Sprite>()};
   tween::Move(child, Axis::X, 40, 1);
   tween::MoveLocal(child, Axis::Y, 40, 1).From(20.f);
   tween::RotateAround(child, Axis::Z, -360, 1);

@@ -18,10 +18,13 @@ class CommonUISystem : public PersistentSingleton<CommonUISystem> {
   }
   static void CloseLoading() { InstanceSlot<CommonUISystem>()->block->Unlock(); }
 
-  static void MessageBoxConfirm(std::string msg, Action confirm = {}, Action exit = {}, BtnStringType captions = BtnStringType::Confirm_Cancel) {
+  static void MessageBoxConfirm(std::string msg, Action confirm = {}, Action exit = {},
+                                BtnStringType captions = BtnStringType::Confirm_Cancel) {
     MessageBoxUtility::MessageBoxConfirm(std::move(msg), confirm, exit, captions);
   }
-  static void MessageBoxConfirmCancel(std::string msg, Action confirm = {}, Action cancel = {}, Action exit = {}, BtnStringType captions = BtnStringType::Confirm_Cancel) {
+  static void MessageBoxConfirmCancel(std::string msg, Action confirm = {}, Action cancel = {},
+                                      Action exit = {},
+                                      BtnStringType captions = BtnStringType::Confirm_Cancel) {
     MessageBoxUtility::MessageBoxConfirmCancel(std::move(msg), confirm, cancel, exit, captions);
   }
   static void MessageBoxWaiting(std::string msg, Callback<bool()> waitEnd) {

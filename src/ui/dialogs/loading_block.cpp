@@ -8,7 +8,8 @@ void LogFailure(std::string_view why) {
 }
 
 Task UntilAllHold(LoadingConditions conditions) {
-  while (!std::ranges::all_of(conditions, [](const auto& holds) { return !holds || holds(); })) co_await NextFrame();
+  while (!std::ranges::all_of(conditions, [](const auto& holds) { return !holds || holds(); }))
+    co_await NextFrame();
 }
 
 Task LoggingFailure(Task condition) {
@@ -67,7 +68,9 @@ void LoadingBlockUI::Unlock() {
 
 namespace MelvoUtility::LoadingBlockUtility {
 
-void Loading(Node* callObj, LoadingConditions conditions) { Loading(callObj, UntilAllHold(std::move(conditions))); }
+void Loading(Node* callObj, LoadingConditions conditions) {
+  Loading(callObj, UntilAllHold(std::move(conditions)));
+}
 
 void Loading(Node* callObj, Task condition) {
   if (auto* block = LoadingBlockUI::Instance()) block->Lock(callObj, loadingTimeout, std::move(condition));

@@ -62,13 +62,15 @@ void MessageBox::SetUI() {
 
   Node& spinner = _progressImage->GetNode();
   spinner.SetActive(type == Type_Waiting);
-  if (type == Type_Waiting) _progressRotation = tween::RotateAround(spinner, Axis::Z, -360, _progressRotationTime).Clamp();
+  if (type == Type_Waiting)
+    _progressRotation = tween::RotateAround(spinner, Axis::Z, -360, _progressRotationTime).Clamp();
 }
 
 Task MessageBox::CountDown() {
   co_await NextFrame();
   for (int left = std::max(_currentMessage.WaitTime, 0);; --left) {
-    _notifyText->SetText(_currentMessage.Msg + LanguageUtility::GetDescriptionFormat("RETURN_TO_TITLE_SEC_COUNT", left));
+    _notifyText->SetText(_currentMessage.Msg +
+                         LanguageUtility::GetDescriptionFormat("RETURN_TO_TITLE_SEC_COUNT", left));
     if (left == 0) break;
     co_await Seconds(1);
   }
@@ -89,7 +91,8 @@ void MessageBox::Answer(Action action) {
 
 void MessageBox::EndMessageBox() {
   LeaveMessage();
-  motion_ = TweenAnimationUtility::ClosePopUpTween(_messageGroup, _back->Get<Image>(), _popUpAlphaValue, {this, [this] { StartMessageBox(); }});
+  motion_ = TweenAnimationUtility::ClosePopUpTween(_messageGroup, _back->Get<Image>(), _popUpAlphaValue,
+                                                   {this, [this] { StartMessageBox(); }});
 }
 
 void MessageBox::LeaveMessage() {
@@ -103,7 +106,9 @@ void MessageBox::TestMessageBox() { MessageBoxUtility::MessageBoxConfirm("One bu
 void MessageBox::TestMessageTimeWait() { MessageBoxUtility::MessageBoxConfirmTimeWait("Countdown", {}, 5); }
 void MessageBox::Test213213() { MessageBoxUtility::MessageBoxConfirmCancel("Two buttons"); }
 
-void MessageBox::TestGuest() { MessageBoxUtility::MessageBoxConfirmCancel("Play as a guest?", {}, {}, {}, BtnStringType::Yes_No); }
+void MessageBox::TestGuest() {
+  MessageBoxUtility::MessageBoxConfirmCancel("Play as a guest?", {}, {}, {}, BtnStringType::Yes_No);
+}
 
 void MessageBox::TestWaitMessageBox() {
   testWaitIsOver_ = false;

@@ -6,7 +6,13 @@
 
 namespace MelvoUtility {
 
-enum class MessageBoxType { Type_None = 0, Type_Confirm = 1, Type_ConfirmCancel = 2, Type_Waiting = 3, Type_Confirm_TimeWait = 4 };
+enum class MessageBoxType {
+  Type_None = 0,
+  Type_Confirm = 1,
+  Type_ConfirmCancel = 2,
+  Type_Waiting = 3,
+  Type_Confirm_TimeWait = 4
+};
 
 // The captions of the two buttons.
 enum class BtnStringType { Confirm_Cancel = 0, Yes_No = 1 };
@@ -26,9 +32,12 @@ struct MessageInfo {
 // at rest to show it in, even if that is the next scene.
 namespace MessageBoxUtility {
 
-void MessageBoxConfirm(std::string msg, Action confirm = {}, Action exit = {}, BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
-void MessageBoxConfirmCancel(std::string msg, Action confirm = {}, Action cancel = {}, Action exit = {}, BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
-void MessageBoxConfirmTimeWait(std::string msg, Action confirm, int waitTime, BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
+void MessageBoxConfirm(std::string msg, Action confirm = {}, Action exit = {},
+                       BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
+void MessageBoxConfirmCancel(std::string msg, Action confirm = {}, Action cancel = {}, Action exit = {},
+                             BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
+void MessageBoxConfirmTimeWait(std::string msg, Action confirm, int waitTime,
+                               BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
 void MessageBoxWaiting(std::string msg, Callback<bool()> waitEnd);
 // The request itself, which the others start.
 Task SetMessageBox(MessageInfo message);

@@ -23,6 +23,8 @@ const Template* GetPopupResource(PopupType popup) {
   return found == templates.end() ? nullptr : &found->second;
 }
 
-Node* CreatePopup(PopupType popup) { return GetPopupResource(popup) ? Scenes().Instantiate(*GetFileData(popup)) : nullptr; }
+Node* CreatePopup(PopupType popup) {
+  return GetPopupResource(popup) ? Scenes().Instantiate(*GetFileData(popup)) : nullptr;
+}
 
 }  // namespace MelvoUtility::PopupUtility

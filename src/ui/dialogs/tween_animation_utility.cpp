@@ -28,7 +28,8 @@ struct Backdrop {
 
 }  // namespace
 
-Tween OpenPopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback, float durationTime, EaseType easeType) {
+Tween OpenPopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback, float durationTime,
+                     EaseType easeType) {
   if (!uiGroup) return {};
   const Backdrop backdrop(bg, alpha);
   const auto show = [uiGroup, backdrop](float openness) {
@@ -38,10 +39,15 @@ Tween OpenPopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback,
   show(0);
   uiGroup->SetActive(true);
   backdrop.SetActive(true);
-  return tween::Value(*uiGroup, 0, 1, durationTime).Ease(easeType).RealTime().OnUpdate(show).OnComplete(std::move(doneCallback));
+  return tween::Value(*uiGroup, 0, 1, durationTime)
+      .Ease(easeType)
+      .RealTime()
+      .OnUpdate(show)
+      .OnComplete(std::move(doneCallback));
 }
 
-Tween ClosePopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback, float durationTime, EaseType easeType) {
+Tween ClosePopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback, float durationTime,
+                      EaseType easeType) {
   if (!uiGroup) return {};
   const Backdrop backdrop(bg, alpha);
   uiGroup->SetActive(false);
@@ -58,8 +64,11 @@ Tween ClosePopUpTween(Node* uiGroup, Image* bg, float alpha, Action doneCallback
 
 // The shiver ends where it began.
 Tween ClockRotateTween(Node& rotateObject) {
-  return tween::RotateAround(rotateObject, Axis::Z, -SECOND_HAN_ROTATE_ANGLE, SECOND_HAN_ROTATE_TIME).OnComplete([&rotateObject] {
-        tween::RotateAround(rotateObject, Axis::Z, -SECOND_HAN_ROTATE_PINGPONG_ANGLE, SECOND_HAN_ROTATE_PINGPONG_DURATION_TIME).PingPong(PINGPONG_LOOP_COUNT);
+  return tween::RotateAround(rotateObject, Axis::Z, -SECOND_HAN_ROTATE_ANGLE, SECOND_HAN_ROTATE_TIME)
+      .OnComplete([&rotateObject] {
+        tween::RotateAround(rotateObject, Axis::Z, -SECOND_HAN_ROTATE_PINGPONG_ANGLE,
+                            SECOND_HAN_ROTATE_PINGPONG_DURATION_TIME)
+            .PingPong(PINGPONG_LOOP_COUNT);
       });
 }
 
