@@ -1,0 +1,150 @@
+#include "engine/host/sdl/sdl_host.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Changes an environment variable for as long as it exists. Null unsets it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+
+ private:
+  void Set(const char* value) { value ? setenv(name_, value, 1) : unsetenv(name_); }
+
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// An X server of the test's own.
+class VirtualDisplay {
+ public:
+  VirtualDisplay()
+      : output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null", "r")) {
+    if (std::fscanf(output_, "%d %d", &process_, &number_) != 2)
+      throw std::runtime_error("Xvfb did not start");
+  }
+  ~VirtualDisplay() {
+    kill(process_, SIGTERM);
+    pclose(output_);
+  }
+
+  std::string Name() const { return fmt::format(":{}", number_); }
+
+ private:
+  FILE* output_;
+  int process_ = 0;
+  int number_ = 0;
+};
+
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  return done();
+}
+
+void OnWindow(std::string_view commands) {
+  EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Host test$' {}", commands).c_str()), 0)
+      << commands;
+}
+
+class SdlHostTest : public testing::Test {
+ protected:
+  ScopedVariable noWayland{"WAYLAND_DISPLAY", nullptr};
+  ScopedVariable noDriver{"SDL_VIDEODRIVER", nullptr};
+  ScopedVariable noSound{"SDL_AUDIODRIVER", "dummy"};
+  testing_support::TempFolder folder;
+  SdlHost::Options options{.title = "Host test", .dataDir = folder.Path()};
+};
+
+TEST_F(SdlHostTest, AMissingDisplayIsAClearError) {
+  for (const char* name : {static_cast<const char*>(nullptr), ":59000"}) {
+    const ScopedVariable display("DISPLAY", name);
+    EXPECT_THAT([&] { SdlHost{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("display")));
+  }
+}
+
+TEST_F(SdlHostTest, ARealWindowTakesClicksAndKeysRestsInTheBackgroundAndQuits) {
+  const VirtualDisplay server;
+  const ScopedVariable display("DISPLAY", server.Name().c_str());
+  std::atomic<int> frames = 0, blocks = 0, clicks = 0, backKeys = 0;
+  std::atomic<bool> inBackground = false;
+  options.onSoundMixed = [&](auto) { ++blocks; };
+  SdlHost host(options);
+  Runtime runtime(host, {.dataDir = folder.Path(), .echoLevel = console::Level::Error});
+
+  // The top left corner of the screen, 100 by 100.
+  Node& corner = Scenes().ActiveRoot().AddChild().Add<Canvas>().GetNode().AddChild();
+  corner.transform.MoveTo({-310, 590});
+  corner.transform.size = {100, 100};
+  corner.Add<Image>();
+  corner.Add<Button>().onClick.Add([&] { ++clicks; });
+  runtime.backgroundChanged.Add([&](bool now) { inBackground = now; });
+  runtime.On(Phase::FrameEnd).Add([&] {
+    ++frames;
+    backKeys += Service<Input>().WasPressed(Key::Back);
+  });
+
+  const std::jthread player([&] {
+    const auto letFramesPass = [&] {
+      EXPECT_TRUE(Eventually([&, until = frames + 10] { return frames > until; }));
+    };
+    letFramesPass();
+    // Fitted to the desktop, the corner is some 57 pixels wide.
+    OnWindow("mousemove --window %1 80 30 click --window 0 1 mousemove --window %1 40 40 click --window 0 1");
+    OnWindow("key --window 0 Escape");
+    EXPECT_TRUE(Eventually([&] { return backKeys == 1; }));
+    letFramesPass();
+    EXPECT_EQ(clicks, 1);
+
+    // Half size, with a bar of 100 on either side.
+    OnWindow("windowsize --sync %1 560 640");
+    letFramesPass();
+    OnWindow(
+        "mousemove --window %1 40 40 click --window 0 1 mousemove --window %1 140 40 click --window 0 1");
+    OnWindow("key --window 0 Escape");
+    EXPECT_TRUE(Eventually([&] { return backKeys == 2; }));
+    letFramesPass();
+    EXPECT_EQ(clicks, 2);
+
+    OnWindow("windowunmap --sync %1");
+    EXPECT_TRUE(Eventually([&] { return inBackground.load(); }));
+    EXPECT_TRUE(Eventually([&] {
+      const std::pair before(frames.load(), blocks.load());
+      std::this_thread::sleep_for(200ms);
+      return before == std::pair(frames.load(), blocks.load());
+    }));
+    OnWindow("windowmap --sync %1 windowfocus --sync %1");
+    letFramesPass();
+    EXPECT_TRUE(Eventually([&, before = blocks.load()] { return blocks > before; }));
+
+    OnWindow("windowunmap --sync %1");
+    EXPECT_TRUE(Eventually([&] { return inBackground.load(); }));
+    kill(getpid(), SIGTERM);
+  });
+  host.Run();
+  EXPECT_TRUE(runtime.HasQuit());
+}
+
+}  // namespace
+}  // namespace engine
