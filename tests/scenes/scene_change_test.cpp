@@ -1,0 +1,109 @@
+#include "app/game_manager.h"
+#include "app/network_reachability_state.h"
+#include "engine/core/scheduler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/fade_in_out.h"
+#include "scenes/loading_scene.h"
+#include "scenes/scene_loader.h"
+#include "services/analytics_manager.h"
+#include "services/packet/packet_manager.h"
+#include "support/analytics_events.h"
+#include "support/scene_test.h"
+
+namespace Melvo {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneChange : public testing_support::SceneTest {
+ protected:
+  bool Reaches(std::string_view name) {
+    return RunUntil([&] { return Scenes().ActiveName() == name; }, 5);
+  }
+};
+
+TEST_F(SceneChange, TheWayThroughTheLoadingSceneRemembersTheLastGeneralScene) {
+  AnalyticsManager::Instance().Init();
+  EXPECT_EQ(SceneCtr().CurrentScene(), SceneType::Title);
+  FadeOutTo(SceneType::Lobby);
+  ASSERT_TRUE(Reaches("Lobby"));
+  EXPECT_EQ(SceneCtr().PrevScene(), SceneType::Title);
+
+  SceneLoader::Instance()->_useLoadScene = true;
+  FadeOutTo(SceneType::Ingame);
+  ASSERT_TRUE(Reaches("Loading"));
+  EXPECT_FALSE(SceneCtr().IsGeneralScene());
+  EXPECT_EQ(SceneLoader::Instance(), nullptr);
+  ASSERT_TRUE(Reaches("Ingame"));
+  EXPECT_EQ(SceneCtr().PrevScene(), SceneType::Loading);
+  EXPECT_EQ(SceneCtr().PrevGeneralScene(), SceneType::Lobby);
+  EXPECT_THAT(testing_support::AnalyticsEvents(),
+              ElementsAre("screen name=Lobby", "screen name=Loading", "screen name=Ingame"));
+}
+
+TEST_F(SceneChange, AnAsynchronousLoadReportsToTheSceneThatIsLeft) {
+  std::vector<float> reports;
+  Scene().onProgress = [&](float progress) { reports.push_back(progress); };
+  SceneCtr().LoadScene(SceneType::Lobby, true);
+  ASSERT_TRUE(Reaches("Lobby"));
+  EXPECT_THAT(reports, ElementsAre(0, 1));
+}
+
+TEST_F(SceneChange, ReloadsKeepTheListenersAndLeaveNothingBehind) {
+  const auto reload = [&] {
+    MessageBoxUtility::MessageBoxWaiting("for ever", [] { return false; });
+    FadeOutTo(SceneType::Title);
+    Run(kFadeTime + 0.1);
+  };
+  const auto counts = [&] {
+    return std::tuple(Object::LiveCount(), runtime->Tasks().Count(), tween::RunningCount(),
+                      PacketManager::Instance().OnPacketResult.Count(),
+                      GameManager::NetworkState().StateChangeCallback.Count());
+  };
+  reload();
+  const auto before = counts();
+  for (int i = 0; i < 200; ++i) reload();
+  EXPECT_EQ(counts(), before);
+  EXPECT_EQ(SceneCtr().GetSceneUseCount(SceneType::Title), 202);
+  EXPECT_TRUE(Scene().IsDone());
+  EXPECT_TRUE(SceneCtr().GetLoadedDone("Title"));
+}
+
+TEST_F(SceneChange, ASecondSceneOfOneTypeIsRefused) {
+  EXPECT_THROW(DeclareScene({SceneType::Lobby, "Foyer"}, {}), std::logic_error);
+}
+
+TEST_F(SceneChange, AFadeRunsInGameTimeAndOnlyAFadeInUncovers) {
+  FadeInOut& fade = *FadeInOut::Instance();
+  fade._fadeOutEnd.Clear();
+  fade.FadeIn();
+  Time().scale = 0;
+  Run(1);
+  EXPECT_TRUE(fade.IsFade());
+  Time().scale = 1;
+  Run(kFadeTime);
+  EXPECT_FALSE(fade.IsFade());
+  EXPECT_FALSE(fade._fadeImage->IsEnabled());
+
+  fade.FadeOut();
+  Run(kFadeTime);
+  EXPECT_TRUE(fade._fadeImage->IsEnabled());
+  EXPECT_EQ(fade._fadeImage->color, kBlack);
+}
+
+TEST_F(SceneChange, TheLoadingTextRestsOnThreeDotsAndStartsAfresh) {
+  Node& node = NewNode();
+  const auto& text = node.Add<Text>();
+  auto& dots = node.Add<LoadingTextCtrl>();
+  Run(0.15);
+  EXPECT_EQ(text.GetText(), "Loading.");
+  Run(1.1);
+  EXPECT_EQ(text.GetText(), "Loading...");
+  dots.SetEnabled(false);
+  dots.SetEnabled(true);
+  EXPECT_EQ(text.GetText(), "Loading");
+}
+
+}  // namespace
+}  // namespace Melvo
