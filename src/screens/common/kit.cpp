@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_mask.h"
-#include "scenes/canvas_camera.h"
+#include "scenes/camera_manager.h"
 
 namespace Melvo::kit {
 namespace {
@@ -100,7 +100,8 @@ Image& Picture(Node& parent, std::string_view sprite, const PictureOptions& opti
 
 Image& Plate(Node& parent, const PlateOptions& options) {
   constexpr float kSpriteRadius = 32;
-  Image& plate = AddImage(Place(parent, "Plate", options, options.size), LoadSprite("common/pill"), options.color);
+  Image& plate =
+      AddImage(Place(parent, "Plate", options, options.size), LoadSprite("common/pill"), options.color);
   plate.borderScale = options.radius / kSpriteRadius;
   return plate;
 }
@@ -108,7 +109,8 @@ Image& Plate(Node& parent, const PlateOptions& options) {
 Node& Card(Node& parent, const PlateOptions& options) {
   constexpr float kShadowSpread = 48;
   Node& card = Place(parent, "Card", options, options.size);
-  Picture(card, "common/shadow", {.at = {0, -6}, .size = kFillParent + kShadowSpread, .color = kWhite.WithAlpha(0.45f)});
+  Picture(card, "common/shadow",
+          {.at = {0, -6}, .size = kFillParent + kShadowSpread, .color = kWhite.WithAlpha(0.45f)});
   Plate(card, {.color = options.color, .radius = options.radius}).raycastTarget = true;
   return card;
 }
@@ -117,7 +119,8 @@ Node& Wall(Node& parent) {
   Node& wall = Group(parent, "Wall");
   AddImage(wall, nullptr, kEspresso);
   Picture(wall, "common/fade", {.size = kFillParent, .color = kRosewood});
-  Picture(wall, "common/glow", {.at = {0, -160}, .size = {1400, 1200}, .anchor = kTop, .color = kAmber.WithAlpha(0.16f)});
+  Picture(wall, "common/glow",
+          {.at = {0, -160}, .size = {1400, 1200}, .anchor = kTop, .color = kAmber.WithAlpha(0.16f)});
   return wall;
 }
 
@@ -125,7 +128,8 @@ UI::CommonText& Label(Node& parent, const LabelOptions& options) {
   const TextStyle& style = options.style;
   const bool oneLine = options.size.y == 0;
   const Vec2 size(options.size.x, oneLine ? std::ceil(style.size * kLineHeight) : options.size.y);
-  auto& label = Place(parent, options.key.empty() ? "Label" : options.key, options, size).Add<UI::CommonText>();
+  auto& label =
+      Place(parent, options.key.empty() ? "Label" : options.key, options, size).Add<UI::CommonText>();
   label.fontSize = style.size;
   label.color = style.color;
   if (style.shadow) label.shadow = {kEspresso.WithAlpha(0.7f), {0, -std::ceil(style.size / 16)}};
@@ -168,7 +172,8 @@ ButtonParts PushButton(Node& parent, const ButtonOptions& options) {
   }
 
   if (!options.icon.empty()) {
-    const float side = hasCaption ? options.style.size * 1.25f : std::min(options.size.x, options.size.y) * 0.55f;
+    const float side =
+        hasCaption ? options.style.size * 1.25f : std::min(options.size.x, options.size.y) * 0.55f;
     const Color color = options.icon.starts_with("common/icon_") ? look.ink : kWhite;
     parts.icon = Picture(node, options.icon, {.at = kAboveTheLip, .size = Vec2(side), .color = color});
   }

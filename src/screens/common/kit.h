@@ -7,8 +7,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "screens/common/look.h"
+#include "ui/text/common_text.h"
 #include "ui/widgets/common_button.h"
-#include "ui/widgets/common_text.h"
 
 // The pieces that templates are built from. Each adds a child to `parent`, `size` large, with its centre
 // `at` so far from the parent's `anchor` point; y points up.

@@ -19,9 +19,8 @@ inline constexpr Color kAmberInk = Color::Hex(0x8F4D10);
 inline constexpr Color kTealInk = Color::Hex(0x1B6762);
 inline constexpr Color kQuietCream = Color::Hex(0xD3C0AB);
 
-inline constexpr Vec2 kDesignSize{720, 1280};
 inline constexpr float kMargin = 32;
-inline constexpr float kContentWidth = kDesignSize.x - 2 * kMargin;
+inline constexpr float kContentWidth = 720 - 2 * kMargin;
 inline constexpr float kTouchSize = 88;
 inline constexpr float kFadeTime = 0.4f;
 
