@@ -1,0 +1,39 @@
+#pragma once
+
+#include "play/play_screens.h"
+
+namespace Melvo::Mode::Zirize {
+
+class ZirizeGameMode;
+
+// The judgement line is the lower edge of the design area.
+inline constexpr float kJudgementLineY = -6.4f;
+
+// The field is drawn on the default sorting layer: the neck and the tiles below order 0, and the ready count
+// and the flying rewards at this order. A background goes on the background layer, a head-up display between
+// the two orders, and popups on the forward layer.
+inline constexpr int kFieldOverlayOrder = 50;
+
+// The screens around the field, which the scene builds first.
+struct PlayScreens {
+  Ref<IPlayScoreUI> playScore;
+  Ref<INoteScoreUI> noteScore;
+  Ref<IIngameBgUI> background;
+  Ref<IIngameMusicInfo> musicInfo;
+  Ref<IIngameContinueUI> continueOffer;
+  Ref<IIngameResultUI> result;
+  Ref<Node> pausePanel;    // the controller shows and hides it
+  Ref<Node> bonusIconEnd;  // where flying coins land
+  Ref<Node> bonusBoxEnd;   // and flying boxes
+};
+
+// Builds all of play below `parent`, which lies at the world's origin and on no canvas: the guitar's neck,
+// the tiles, the ready count, the touch router with its effects and keys, and the controller, which it
+// answers.
+ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens);
+
+// For a control that lies over the field, like the pause button: a touch on it does not reach the tiles
+// behind, where it would end the run. The control must have its size.
+void ShieldFieldFrom(Node& control);
+
+}  // namespace Melvo::Mode::Zirize
