@@ -63,18 +63,18 @@ class HiddenWindow {
 
 class SdlRenderDevice final : public RenderDevice {
  public:
-  SdlRenderDevice(SDL_Window* window, Uint32 flags) {
+  explicit SdlRenderDevice(SDL_Window* window) {
     // The software renderer is too slow, and cannot blend premultiplied colours.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_ = Own(SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED), "start OpenGL");
+    renderer_ = Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), "start OpenGL");
   }
 
-  explicit SdlRenderDevice(std::unique_ptr<HiddenWindow> window) : SdlRenderDevice(window->Get(), 0) {
+  explicit SdlRenderDevice(std::unique_ptr<HiddenWindow> window) : SdlRenderDevice(window->Get()) {
     hiddenWindow_ = std::move(window);
   }
 
-  void Present(const DrawList& list) override {
+  void Submit(const DrawList& list) override {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const SDL_Rect area{(width - list.Width()) / 2, (height - list.Height()) / 2, list.Width(),
@@ -87,7 +87,7 @@ class SdlRenderDevice final : public RenderDevice {
       SDL_RenderFillRect(renderer_.get(), nullptr);
     }
     Draw(list);
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
   }
 
   Bitmap Capture(const DrawList& list) override {
@@ -166,8 +166,8 @@ class SdlRenderDevice final : public RenderDevice {
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> MakeWindowDevice(SDL_Window* window, bool waitForVerticalBlank) {
-  return std::make_unique<SdlRenderDevice>(window, waitForVerticalBlank ? SDL_RENDERER_PRESENTVSYNC : 0);
+std::unique_ptr<RenderDevice> MakeWindowDevice(SDL_Window* window) {
+  return std::make_unique<SdlRenderDevice>(window);
 }
 
 std::unique_ptr<RenderDevice> MakeOffscreenDevice() {

@@ -22,8 +22,14 @@ std::optional<Rect> VisibleGraphic::ScreenRect() const {
 }
 
 std::vector<VisibleGraphic> VisibleGraphics() {
-  const Vec2 screenSize = application::ScreenSize();
   std::vector<VisibleGraphic> graphics;
+  CollectVisibleGraphics(graphics);
+  return graphics;
+}
+
+void CollectVisibleGraphics(std::vector<VisibleGraphic>& graphics) {
+  const Vec2 screenSize = application::ScreenSize();
+  graphics.clear();
   for (const DrawItem& item : CollectDrawItems() | std::views::reverse) {
     auto* graphic = dynamic_cast<Graphic*>(item.drawable);
     if (!graphic) continue;
@@ -31,7 +37,6 @@ std::vector<VisibleGraphic> VisibleGraphics() {
     graphics.push_back({graphic, state.view.ToScreen(screenSize) * state.toWorld, item.ClipOn(screenSize),
                         state.alpha, state.interactable, state.blocksRaycasts});
   }
-  return graphics;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -26,6 +26,8 @@ struct VisibleGraphic {
 
 // Front to back. Good until the scene changes.
 std::vector<VisibleGraphic> VisibleGraphics();
+// The same, into a list whose memory is used again.
+void CollectVisibleGraphics(std::vector<VisibleGraphic>& graphics);
 
 // The texts that are on the screen and not transparent, front to back, whether covered or not.
 std::vector<std::string> VisibleTexts();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/graphics/render_device.h"
 #include "engine/graphics/scene_drawing.h"
+#include "engine/host/sdl/presenter.h"
 
 namespace engine {
 namespace {
@@ -60,8 +60,7 @@ GameWindow::GameWindow(const Options& options)
   if (!window_) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
   const Int2 smallest(glm::ceil(screenSize_ * kSmallestScale));
   SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
-  // Waiting for the display would keep a touch waiting too.
-  device_ = MakeWindowDevice(window_.get(), /*waitForVerticalBlank=*/false);
+  presenter_ = std::make_unique<Presenter>(window_.get());
 }
 
 GameWindow::~GameWindow() = default;
@@ -70,8 +69,10 @@ void GameWindow::Draw() {
   Int2 pixels;
   SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
   const Int2 picture = glm::max(Int2(glm::round(screenSize_ * ScaleIn(pixels))), 1);
-  device_->Present(BuildDrawList(picture.x, picture.y));
+  presenter_->Show(BuildDrawList(picture.x, picture.y));
 }
+
+bool GameWindow::IsBusy() const { return presenter_->IsBusy(); }
 
 Vec2 GameWindow::Size() const {
   Int2 size;

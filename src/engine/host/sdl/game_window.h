@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class RenderDevice;
+class Presenter;
 
 // A window that shows the game's screen as large as it fits, between black bars.
 class GameWindow {
@@ -28,6 +28,8 @@ class GameWindow {
 
   // Shows the scenes as they are now.
   void Draw();
+  // Whether Draw would have to wait for the picture before.
+  bool IsBusy() const;
 
   // Window points count from the top left, as SDL reports them; screen points from the bottom left.
   Vec2 Size() const;
@@ -48,7 +50,7 @@ class GameWindow {
   Vec2 screenSize_;
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<Presenter> presenter_;
 };
 
 }  // namespace engine

@@ -40,7 +40,10 @@ void SdlHost::Attach(Runtime& runtime) {
   };
   audio_.emplace(std::move(pull), !options_.unattended);
   translator_.emplace(runtime.Service<Input>(), window_);
-  runtime.On(Phase::Draw).Add([this] { window_.Draw(); });
+  runtime.On(Phase::Draw).Add([this] {
+    // A slow display shows fewer frames; the game keeps its pace.
+    if (!window_.IsBusy()) window_.Draw();
+  });
 }
 
 void SdlHost::Detach() {

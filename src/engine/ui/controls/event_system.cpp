@@ -52,11 +52,16 @@ EventSystem::Pointer& EventSystem::PointerOf(const Touch& touch) {
   return *spare;
 }
 
+Graphic* EventSystem::HitAt(Vec2 point, const Graphic* favoured) {
+  CollectVisibleGraphics(graphics_);
+  return GraphicAt(graphics_, point, favoured);
+}
+
 void EventSystem::Press(Pointer& pointer) {
   pointer.pressPosition = pointer.position;
   pointer.delta = Vec2(0);
   pointer.strayed = false;
-  pointer.firstHit = GraphicAt(VisibleGraphics(), pointer.position);
+  pointer.firstHit = HitAt(pointer.position);
   pointer.pressed = NodeHandling<PressHandler>(pointer.firstHit);
   pointer.dragged = NodeHandling<DragHandler>(pointer.firstHit);
   Hover(pointer, pointer.pressed);
@@ -77,15 +82,14 @@ void EventSystem::Move(Pointer& pointer, Vec2 position) {
     Send(pointer.dragged, &DragHandler::OnBeginDrag, pointer);
   }
   Send(pointer.dragged, &DragHandler::OnDrag, pointer);
-  if (pointer.pressed) Hover(pointer, NodeHandling<PressHandler>(GraphicAt(VisibleGraphics(), position)));
+  if (pointer.pressed) Hover(pointer, NodeHandling<PressHandler>(HitAt(position)));
 }
 
 void EventSystem::Release(Pointer& pointer, bool lifted) {
   // A control that shrinks under a resting finger is still under it.
   const Graphic* favoured = pointer.strayed ? nullptr : pointer.firstHit.Get();
-  const bool clicks =
-      lifted && pointer.pressed &&
-      pointer.pressed == NodeHandling<PressHandler>(GraphicAt(VisibleGraphics(), pointer.position, favoured));
+  const bool clicks = lifted && pointer.pressed &&
+                      pointer.pressed == NodeHandling<PressHandler>(HitAt(pointer.position, favoured));
   Send(pointer.pressed, &PressHandler::OnPointerUp, pointer);
   if (clicks) Send(pointer.pressed, &PressHandler::OnPointerClick, pointer);
   if (pointer.dragging) Send(pointer.dragged, &DragHandler::OnEndDrag, pointer);
@@ -97,7 +101,7 @@ void EventSystem::Release(Pointer& pointer, bool lifted) {
 void EventSystem::TurnWheel() {
   const Input::WheelTurn& turn = Service<Input>().Wheel();
   if (turn.notches == Vec2(0)) return;
-  ForEachHandler<WheelHandler>(NodeHandling<WheelHandler>(GraphicAt(VisibleGraphics(), turn.position)),
+  ForEachHandler<WheelHandler>(NodeHandling<WheelHandler>(HitAt(turn.position)),
                                [&](WheelHandler& handler) { handler.OnWheel(turn.notches); });
 }
 

@@ -5,10 +5,9 @@
 
 #include "engine/input/touch.h"
 #include "engine/ui/controls/pointer_event.h"
+#include "engine/ui/visible_graphics.h"
 
 namespace engine {
-
-class Graphic;
 
 // Turns each frame's touches and wheel turns into the events of pointer_event.h: `Service<EventSystem>()`.
 class EventSystem : public Object {
@@ -27,6 +26,7 @@ class EventSystem : public Object {
 
   void Step();
   Pointer& PointerOf(const Touch& touch);
+  Graphic* HitAt(Vec2 point, const Graphic* favoured = nullptr);
   void Press(Pointer& pointer);
   void Move(Pointer& pointer, Vec2 position);
   void Release(Pointer& pointer, bool lifted);
@@ -34,6 +34,8 @@ class EventSystem : public Object {
 
   // Each on the heap: handlers keep Refs to them.
   std::vector<std::unique_ptr<Pointer>> pointers_;
+  // Kept only so that a touch allocates nothing.
+  std::vector<VisibleGraphic> graphics_;
 };
 
 }  // namespace engine
