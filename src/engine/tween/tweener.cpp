@@ -10,8 +10,17 @@ Tweener::Tweener() {
   Runtime::Current().On(Phase::Tweens).Add(&lifetime_, [this] { Step(); });
 }
 
+// By a good margin: a tween that starts another as it ends needs storage for both until the step is over.
+void Tweener::Grow() {
+  constexpr std::size_t kLeastGrowth = 64;
+  const std::size_t growth = kLeastGrowth + inUse_.size() / 2;
+  inUse_.reserve(inUse_.size() + growth);
+  spare_.reserve(inUse_.capacity());
+  while (spare_.size() < growth) spare_.push_back(std::make_unique<TweenState>());
+}
+
 TweenState& Tweener::Take() {
-  if (spare_.empty()) spare_.push_back(std::make_unique<TweenState>());
+  if (spare_.empty()) Grow();
   inUse_.push_back(std::move(spare_.back()));
   spare_.pop_back();
   return *inUse_.back();

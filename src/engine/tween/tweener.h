@@ -18,6 +18,7 @@ class Tweener {
   int RunningCount() const;
 
  private:
+  void Grow();
   void Step();
 
   Object lifetime_;
