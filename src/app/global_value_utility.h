@@ -16,6 +16,7 @@ struct GlobalValueUtility {
   float LobbyMusicMenuScrollVerticalPosition = 1;  // 1 is the top of the list
   MusicSortType LobbyMusicLikeTabSortType = MusicSortType::StageNumberAsc;
   bool UseFPS = false;
+  bool Developer = false;  // started with --developer
 };
 
 }  // namespace MelvoUtility

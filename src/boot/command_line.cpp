@@ -1,0 +1,72 @@
+#include "boot/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/value/parse_utility.h"
+
+namespace Melvo {
+namespace {
+
+constexpr int kSmallestSide = 120;
+constexpr int kLargestSide = 8192;
+
+Int2 ParseSize(std::string_view text) {
+  const auto side = [](std::string_view digits) {
+    const int pixels = ParsingExtensions::TryParse<int>(digits).value_or(0);
+    if (pixels >= kSmallestSide && pixels <= kLargestSide) return pixels;
+    throw std::runtime_error(fmt::format("--size must be like 720x1280, with each side from {} to {}",
+                                         kSmallestSide, kLargestSide));
+  };
+  const std::size_t cross = text.find('x');
+  return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
+}
+
+std::filesystem::path DefaultDataDir() {
+  const auto folderIn = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return std::filesystem::path(value ? value : "");
+  };
+  if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "zirize";
+  if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/zirize";
+  throw std::runtime_error("There is no home folder; name a data folder with --data-dir");
+}
+
+void AddGameOptions(CLI::App& app, GameOptions& options) {
+  const auto add = [&](const char* name, const char* type, const char* help,
+                       std::function<void(const std::string&)> take) {
+    app.add_option_function(name, take, help)->type_name(type);
+  };
+  add("--data-dir", "DIR", "Where the save, options and downloads are kept (default: ~/.local/share/zirize)",
+      [&options](const std::string& value) { options.dataDir = value; });
+  add("--settings", "FILE", "The settings, in place of the build's own",
+      [&options](const std::string& value) { options.settingsFile = value; });
+  add("--content-url", "URL", "The content server: the http, https or file address of what holds Linux/",
+      [&options](const std::string& value) { options.contentUrl = value; });
+  add("--size", "WxH", "The screen's size in pixels (default: 720x1280)",
+      [&options](const std::string& value) { options.size = ParseSize(value); });
+  app.add_flag("--developer", options.developer, "Show the developers' tools");
+}
+
+}  // namespace
+
+int RunProgram(const GameProgram& program, int argc, char** argv) {
+  CLI::App app(program.description, program.name);
+  try {
+    GameOptions options;
+    std::string operand;
+    AddGameOptions(app, options);
+    if (!program.operand.empty()) app.add_option(program.operand, operand, program.operandHelp)->required();
+    app.footer(program.footer);
+    app.parse(argc, argv);
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    program.run(options, operand);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace Melvo

@@ -1,0 +1,24 @@
+#include "engine/skeleton/skeleton_graphic.h"
+#include "screens/common/kit.h"
+#include "screens/common/scene_frame.h"
+#include "screens/common/system/system_templates.h"
+#include "screens/title/logo_scene.h"
+
+namespace Melvo {
+
+using namespace kit;
+
+void BuildLogoScene(Node& root) {
+  AddLastingObjects(root);
+  SceneFrame(root).loader->_loadsceneType = SceneType::Title;
+  auto& scene = root.AddChild("Logo").Add<LogoScene>();
+
+  Node& canvas = MakeCanvas(root.AddChild("Canvas"), kScreenOrder);
+  Wall(canvas);
+  Group(canvas, "Headphones", {.at = {0, 120}, .size = {0, 0}})
+      .Add<SkeletonGraphic>(LoadSkeleton("skeletons/headphones"), "idle");
+  scene._descTxt = Label(canvas, {.at = {0, -168}, .size = {kContentWidth, 128}, .style = kBody.In(kCream)});
+  scene._VersionTxt = Label(canvas, {.at = {0, 56}, .anchor = kBottom, .style = kCaption.In(kQuietCream)});
+}
+
+}  // namespace Melvo
