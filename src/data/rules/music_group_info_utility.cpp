@@ -15,25 +15,27 @@ const MusicGroupCSVData* GetMusicGroupInfoData(int groupIndex) {
   return RowAtPosition(MusicGroupInfoTableData(), groupIndex);
 }
 
-bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex) {
+std::int64_t GetGroupPoints(int groupIndex, MusicUnlockType type) {
   const auto* group = GetMusicGroupInfoData(groupIndex);
-  const auto* secret = MusicInfoUtility::GetMusicInfoData(secretMusicIndex);
-  if (!group || !group->Use || !secret || !secret->Use) return false;
+  if (!group) return 0;
 
-  std::int64_t stars = 0;
-  std::int64_t crowns = 0;
+  std::int64_t points = 0;
   for (const int musicIndex : group->MusicIndex) {
     const auto* row = MusicInfoUtility::GetMusicInfoData(musicIndex);
     const auto* progress = DataManager::MusicInfo().GetMusicInfo(musicIndex);
     if (!row || !row->Use || row->OptionType == MusicOptionType::Stage_Secret || !progress) continue;
-    stars += progress->GetStar;
-    crowns += progress->GetCrown;
+    if (type == MusicUnlockType::Star) points += progress->GetStar;
+    if (type == MusicUnlockType::Crown) points += progress->GetCrown;
   }
-  switch (secret->UnlockType) {
-    case MusicUnlockType::Star: return stars >= secret->UnlockCount;
-    case MusicUnlockType::Crown: return crowns >= secret->UnlockCount;
-    default: return false;
-  }
+  return points;
+}
+
+bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex) {
+  const auto* group = GetMusicGroupInfoData(groupIndex);
+  const auto* secret = MusicInfoUtility::GetMusicInfoData(secretMusicIndex);
+  if (!group || !group->Use || !secret || !secret->Use) return false;
+  if (secret->UnlockType != MusicUnlockType::Star && secret->UnlockType != MusicUnlockType::Crown) return false;
+  return GetGroupPoints(groupIndex, secret->UnlockType) >= secret->UnlockCount;
 }
 
 }  // namespace MelvoUtility::MusicGroupInfoUtility

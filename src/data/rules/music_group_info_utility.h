@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/tables/csv_records.h"
@@ -11,6 +12,8 @@ const std::vector<Melvo::MusicGroupCSVData>& MusicGroupInfoTableData();
 // Null outside the table.
 const Melvo::MusicGroupCSVData* GetMusicGroupInfoData(int groupIndex);
 
+// The stars, or the crowns, that the group's songs have earned, but for its secret ones. 0 for other types.
+std::int64_t GetGroupPoints(int groupIndex, MusicUnlockType type);
 // Whether the stars or crowns of the group's other songs open the secret song. Advertisements are not looked
 // at.
 bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex);

@@ -1,0 +1,72 @@
+#include "screens/common/counters/counters_template.h"
+#include "screens/common/scene_frame.h"
+#include "screens/lobby/lobby_scene.h"
+#include "screens/lobby/pages/home_menu_item.h"
+#include "screens/lobby/pages/music_menu_item.h"
+#include "screens/lobby/pages/still_pages.h"
+
+namespace Melvo {
+namespace {
+
+using namespace kit;
+
+constexpr float kTopBarHeight = 112;
+constexpr float kBottomMenuHeight = 128;
+// Behind the deepest layer of the song lists.
+constexpr int kWallOrder = kScreenOrder - 10;
+
+// A bar along the screen's top or bottom edge, which slides in from beyond it.
+Node& EdgeBar(Node& screen, LobbyScene& scene, std::string name, Vec2 edge, float height) {
+  const float outwards = edge == kTop ? 1 : -1;
+  Node& bar =
+      Group(screen, std::move(name), {.at = {0, -outwards * height / 2}, .size = {kFill, height}, .anchor = edge});
+  auto& slide = bar.Add<AppearDisappearMoveObject>();
+  slide._disAppearPosition = {0, outwards * height, 0};
+  slide._tweenType = EaseType::easeOutCubic;
+  slide._startDisAppear = true;
+  scene._appearDisappearObject.emplace_back(slide);
+  return bar;
+}
+
+void BuildTopBar(Node& bar, LobbyScene& scene, Binding openLevelInfo) {
+  MyLevel& level = LevelCounter(bar, {.at = {108, 0}, .width = 152, .anchor = kLeft});
+  MakePressable(level.GetNode(), std::move(openLevelInfo));
+  ApCounter(bar, {.at = {252, 0}, .width = 120, .anchor = kLeft});
+  GoldCounter(bar, {.at = {400, 0}, .width = 160, .anchor = kLeft});
+  RubyCounter(bar, {.at = {548, 0}, .width = 120, .anchor = kLeft});
+  PushButton(bar, {.at = {-kMargin - 32, 0},
+                   .size = {64, 64},
+                   .anchor = kRight,
+                   .face = Face::Wood,
+                   .icon = "common/icon_gear",
+                   .click = Bind(scene, "OnClickOption")});
+}
+
+LobbyMenuController& BuildPages(Node& screen, LobbyScene& scene) {
+  Node& pages = screen.AddChild("Pages");
+  pages.transform.Stretch(0, kTopBarHeight, 0, kBottomMenuHeight);
+  auto& controller = pages.Add<LobbyMenuController>();
+  controller._menuInfos = {
+      {LobbyMenuType::Home, BuildHomePage(Group(pages, "Home"))},
+      {LobbyMenuType::Music, BuildMusicPage(Group(pages, "Music"))},
+      {LobbyMenuType::Shop, BuildShopPage(Group(pages, "Shop"))},
+      {LobbyMenuType::Option, BuildOptionPage(Group(pages, "Option"), Bind(scene, "OnClickOption"))},
+  };
+  for (const auto& page : controller._menuInfos) page.Item->_menuItemGroup = page.Item->GetNode();
+  return controller;
+}
+
+}  // namespace
+
+void BuildLobby(Node& root) {
+  SceneFrame(root);
+  auto& scene = root.Add<LobbyScene>();
+  Wall(MakeCanvas(root.AddChild("Backdrop"), kWallOrder));
+
+  Node& screen = MakeCanvas(root.AddChild("Screen"), kScreenOrder);
+  scene._lobbyMenuController = BuildPages(screen, scene);
+  scene._bottomMenuUi = BuildBottomMenu(EdgeBar(screen, scene, "BottomMenu", kBottom, kBottomMenuHeight));
+  BuildTopBar(EdgeBar(screen, scene, "TopBar", kTop, kTopBarHeight), scene, {});
+}
+
+}  // namespace Melvo

@@ -1,0 +1,63 @@
+#include "screens/lobby/pages/home_menu_item.h"
+
+#include "app/value/list_extension.h"
+#include "data/rules/music_group_info_utility.h"
+#include "data/rules/music_info_utility.h"
+#include "data/state/data_manager.h"
+#include "fx/skeletal_anim_utility.h"
+#include "screens/common/start_song.h"
+
+namespace Melvo {
+namespace {
+
+constexpr int kAllCrowns = 3;
+
+std::vector<int> OpenSongsOfGroups(int first, int last) {
+  std::vector<int> songs;
+  for (int groupIndex = first; groupIndex <= last; ++groupIndex) {
+    const auto* group = MusicGroupInfoUtility::GetMusicGroupInfoData(groupIndex);
+    if (!group || !group->Use) continue;
+    for (const int musicIndex : group->MusicIndex) {
+      const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
+      if (!song || !song->Use) continue;
+      if (song->OptionType != MusicOptionType::Stage_Secret ||
+          MusicGroupInfoUtility::IsOpenGroupSecretMusic(groupIndex, musicIndex)) {
+        songs.push_back(musicIndex);
+      }
+    }
+  }
+  return songs;
+}
+
+}  // namespace
+
+int HomeMenuItem::GetDefaultMusicIndex() {
+  const int level = DataManager::PlayerInfo().Level;
+  std::vector<int> songs = MusicInfoUtility::Sort(OpenSongsOfGroups(1, level), MusicSortType::PointAsc);
+  if (!songs.empty()) {
+    const auto* progress = DataManager::MusicInfo().GetMusicInfo(songs.front());
+    if (!progress || progress->GetCrown < kAllCrowns) return songs.front();
+  }
+
+  songs = OpenSongsOfGroups(level, level);
+  ListExtension::Suffle(songs);
+  return songs.empty() ? -1 : songs.front();
+}
+
+void HomeMenuItem::LoadMenuItem() {
+  SkeletalAnimUtility::SetAnimation(_zirizeBoyAnimation, 0, "intro", false);
+  SkeletalAnimUtility::AddAnimation(_zirizeBoyAnimation, 0, "idle", true);
+
+  _defaultMusicIndex = GetDefaultMusicIndex();
+  if (_defaultMusicIndex < 0) _defaultMusicIndex = DataManager::MusicInfo().GetHomeDefaultPlayMusicIndex();
+  if (const auto* song = MusicInfoUtility::GetMusicInfoData(_defaultMusicIndex)) {
+    _musicTitle->SetText(fmt::format("{0}. {1}", song->StageNum, song->Title()));
+    _musicSinger->SetText(song->Artist());
+  }
+}
+
+void HomeMenuItem::OnClickPlay() { StartSong(_defaultMusicIndex, "Home"); }
+
+void HomeMenuItem::ListHandlers(Handlers& handlers) { handlers.Add("OnClickPlay", &HomeMenuItem::OnClickPlay); }
+
+}  // namespace Melvo
