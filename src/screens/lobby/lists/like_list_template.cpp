@@ -47,7 +47,6 @@ MusicLikeScrollController& BuildLikeList(Node& parent) {
   Node& area = parent.AddChild("Songs");
   area.transform.Stretch(0, kTouchSize, 0, 0);
   auto& list = SongList<MusicLikeScrollController>(area, BuildRow);
-  list._normalHeight = list._secretHeight = list._specialHeight = 160;
   list._emptyNote = BuildEmptyNote(area);
 
   const ButtonParts sort = PushButton(parent, {.at = {-kMargin - 112, -kTouchSize / 2},
