@@ -34,7 +34,8 @@ bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex) {
   const auto* group = GetMusicGroupInfoData(groupIndex);
   const auto* secret = MusicInfoUtility::GetMusicInfoData(secretMusicIndex);
   if (!group || !group->Use || !secret || !secret->Use) return false;
-  if (secret->UnlockType != MusicUnlockType::Star && secret->UnlockType != MusicUnlockType::Crown) return false;
+  if (secret->UnlockType != MusicUnlockType::Star && secret->UnlockType != MusicUnlockType::Crown)
+    return false;
   return GetGroupPoints(groupIndex, secret->UnlockType) >= secret->UnlockCount;
 }
 

@@ -49,7 +49,8 @@ Task LobbyScene::StartLobbyScene() {
 Task LobbyScene::LoadBundle() {
   std::vector<std::string> names;
   for (const MusicInfoCSVData& song : MusicInfoUtility::MusicInfoTableData()) {
-    std::string name = fmt::format("{}/{}", ZirizeGameModeUtililty::MEDIA_RESOUCE_PATH, song.PrevMusicBundleName);
+    std::string name =
+        fmt::format("{}/{}", ZirizeGameModeUtililty::MEDIA_RESOUCE_PATH, song.PrevMusicBundleName);
     if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
   }
   if (names.empty()) co_return;
@@ -63,11 +64,9 @@ float LobbyScene::AppearDisAppearMaxdurationTime() const {
   return longest;
 }
 
-void LobbyScene::OpenStartMusicPop() {
-}
+void LobbyScene::OpenStartMusicPop() {}
 
-void LobbyScene::OnClickOption() {
-}
+void LobbyScene::OnClickOption() {}
 
 void LobbyScene::OnClickIngameScene() { FadeOutTo(SceneType::Ingame); }
 

@@ -18,8 +18,8 @@ constexpr int kWallOrder = kScreenOrder - 10;
 // A bar along the screen's top or bottom edge, which slides in from beyond it.
 Node& EdgeBar(Node& screen, LobbyScene& scene, std::string name, Vec2 edge, float height) {
   const float outwards = edge == kTop ? 1 : -1;
-  Node& bar =
-      Group(screen, std::move(name), {.at = {0, -outwards * height / 2}, .size = {kFill, height}, .anchor = edge});
+  Node& bar = Group(screen, std::move(name),
+                    {.at = {0, -outwards * height / 2}, .size = {kFill, height}, .anchor = edge});
   auto& slide = bar.Add<AppearDisappearMoveObject>();
   slide._disAppearPosition = {0, outwards * height, 0};
   slide._tweenType = EaseType::easeOutCubic;

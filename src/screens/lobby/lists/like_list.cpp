@@ -67,7 +67,8 @@ void MusicLikeScrollItem::OnClickPlay() {
 }
 
 void MusicLikeScrollItem::OnClickLikeOff() {
-  if (_song && SetLike(Body(), _song->Index, false)) MusicLikeScrollController::Instance()->LoadData(kListTop);
+  if (_song && SetLike(Body(), _song->Index, false))
+    MusicLikeScrollController::Instance()->LoadData(kListTop);
 }
 
 void MusicLikeScrollItem::OnClickAdVideo() {

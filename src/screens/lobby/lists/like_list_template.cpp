@@ -10,9 +10,11 @@ using namespace kit;
 void BuildRank(Node& head, Color ink) {
   OnLayer(RowLayer::Art,
           Picture(head, "lobby/trophy", {.at = {kLinesX + 152, kNoteY}, .size = {32, 32}, .anchor = kLeft}));
-  OnLayer(RowLayer::Words,
-          Label(head,
-                {.at = {kLinesX + 180, kNoteY}, .size = {24, 0}, .anchor = kLeft, .text = "1", .style = kCaption.In(ink)}));
+  OnLayer(RowLayer::Words, Label(head, {.at = {kLinesX + 180, kNoteY},
+                                        .size = {24, 0},
+                                        .anchor = kLeft,
+                                        .text = "1",
+                                        .style = kCaption.In(ink)}));
 }
 
 SongCard& BuildBody(MusicLikeScrollItem& item, Node& row, CardLook look) {

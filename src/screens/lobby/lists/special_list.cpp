@@ -44,7 +44,7 @@ void MusicSpecialScrollController::PlayPrevMusic(int dataIndex, int musicIndex) 
 }
 
 void MusicSpecialScrollController::MarkPreview(int dataIndex) {
-  for (int i = 0; MusicSpecialScrollItemInfo& row : _tableData) row.isPrevPlay = i++ == dataIndex;
+  for (int i = 0; MusicSpecialScrollItemInfo & row : _tableData) row.isPrevPlay = i++ == dataIndex;
   SelectContent(dataIndex);
 }
 
@@ -119,8 +119,8 @@ Task MusicSpecialScrollItem::CountDownRemaindTime(int musicIndex) {
   co_await NextFrame();
   while (!record->IsValidHighlightPlay()) {
     const std::chrono::hh_mm_ss left(record->NextHighlightPlayRemaindTime());
-    _highlightRemaindTimeText->SetText(
-        fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+    _highlightRemaindTimeText->SetText(fmt::format("{:02}:{:02}:{:02}", left.hours().count(),
+                                                   left.minutes().count(), left.seconds().count()));
     co_await WaitSecond::Get(1);
   }
   UpdateUI();

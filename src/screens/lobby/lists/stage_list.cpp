@@ -15,7 +15,8 @@ bool HasLevelFor(int groupIndex) { return DataManager::PlayerInfo().Level >= gro
 MusicListType TypeOf(const MusicInfoCSVData& song, int groupIndex) {
   switch (song.OptionType) {
     case MusicOptionType::Stage_Secret: return MusicListType::Secreat;
-    case MusicOptionType::Stage_Normal: return HasLevelFor(groupIndex) ? MusicListType::Normal : MusicListType::Lock;
+    case MusicOptionType::Stage_Normal:
+      return HasLevelFor(groupIndex) ? MusicListType::Normal : MusicListType::Lock;
     default: return MusicListType::Normal;
   }
 }
@@ -125,12 +126,14 @@ void MusicListScrollItem::ShowFrame(const MusicScrollItemInfo& row) {
 }
 
 void MusicListScrollItem::OnClickPlay() {
-  if (_currentData) PlayFromList(*MusicListScrollController::Instance(), _currentData->MusicIndex, "MusicList_Stage");
+  if (_currentData)
+    PlayFromList(*MusicListScrollController::Instance(), _currentData->MusicIndex, "MusicList_Stage");
 }
 
 void MusicListScrollItem::OnClickBookMark() {
   if (!_currentData) return;
-  ToggleLike(_currentData->Type == MusicListType::Secreat ? *_secreatCard : *_normalCard, _currentData->MusicIndex);
+  ToggleLike(_currentData->Type == MusicListType::Secreat ? *_secreatCard : *_normalCard,
+             _currentData->MusicIndex);
 }
 
 void MusicListScrollItem::OnClickPlayAD() {

@@ -14,13 +14,15 @@ constexpr Color kNoteInk = Color::Hex(0xF6C067);
 
 // A length of the guitar's neck that runs behind the cards, `reach` beyond the top of the row.
 Node& BuildNeck(Node& row, float reach) {
-  const PictureOptions place{.at = {kCoverX, reach / 2}, .size = {kNeckWidth, kFill + reach}, .anchor = kLeft};
+  const PictureOptions place{
+      .at = {kCoverX, reach / 2}, .size = {kNeckWidth, kFill + reach}, .anchor = kLeft};
   return OnLayer(RowLayer::Frame, Picture(row, "lobby/neck", place)).GetNode();
 }
 
 // Closes a group.
 Node& WithFret(Node& neck) {
-  Plate(neck, {.at = {0, 2}, .size = {kNeckWidth + 8, 4}, .anchor = kBottom, .color = kFretWire, .radius = 2});
+  Plate(neck,
+        {.at = {0, 2}, .size = {kNeckWidth + 8, 4}, .anchor = kBottom, .color = kFretWire, .radius = 2});
   return neck;
 }
 
@@ -30,17 +32,21 @@ void BuildFrame(MusicListScrollItem& item, Node& row) {
   item._lvCenterGroupObject = BuildNeck(row, 0);
   item._lvBottomGroupObject = WithFret(BuildNeck(row, 0));
 
-  Node& title = Group(row, "Title", {.at = {0, kTitleHeight / 2 - 4}, .size = {kFill, kTitleHeight}, .anchor = kTop});
+  Node& title =
+      Group(row, "Title", {.at = {0, kTitleHeight / 2 - 4}, .size = {kFill, kTitleHeight}, .anchor = kTop});
   item._lvTitleGroupObject = title;
   Picture(title, "common/level_badge", {.at = {kCoverX, 0}, .size = {64, 64}, .anchor = kLeft});
-  item._groupLVtxt = OnLayer(RowLayer::Words, Label(title, {.at = {kCoverX, 0}, .size = {44, 0}, .anchor = kLeft}));
+  item._groupLVtxt =
+      OnLayer(RowLayer::Words, Label(title, {.at = {kCoverX, 0}, .size = {44, 0}, .anchor = kLeft}));
   OnLayer(RowLayer::Words, Label(title, {.at = {kLinesX + 44, 0},
                                          .size = {88, 0},
                                          .anchor = kLeft,
                                          .key = "MUSICLIST_LEVEL",
                                          .style = kBody.In(kQuietCream),
                                          .align = Alignment::Left}));
-  Plate(title, {.at = {-208, 0}, .size = {400, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
+  Plate(
+      title,
+      {.at = {-208, 0}, .size = {400, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
 }
 
 void BuildNormalBody(MusicListScrollItem& item, Node& row) {

@@ -41,7 +41,8 @@ BottomMenu& BuildBottomMenu(Node& bar) {
   for (float x = (width - kContentWidth) / 2; const Entry& entry : kEntries) {
     Node& button = Group(bar, entry.key, {.at = {x, 0}, .size = {width, kFill}});
     MakePressable(button, Bind(menu, "OnClickMenu", entry.type));
-    menu._bottonIconInfo.push_back({entry.type, BuildFace(button, entry, true), BuildFace(button, entry, false)});
+    menu._bottonIconInfo.push_back(
+        {entry.type, BuildFace(button, entry, true), BuildFace(button, entry, false)});
     x += width;
   }
   return menu;

@@ -53,7 +53,8 @@ void LobbyMenuController::SelectMenu(LobbyMenuType menu, bool isAnimation) {
 }
 
 void LobbyMenuController::PlacePages(float progress) const {
-  const float way = GetMoveDirection(_previousMenu.MenuType, CurrentMenu()) * (_baseScreenSize.x + _menuMoveSpacing);
+  const float way =
+      GetMoveDirection(_previousMenu.MenuType, CurrentMenu()) * (_baseScreenSize.x + _menuMoveSpacing);
   if (_previousMenu.Item) Place(*_previousMenu.Item, way * progress);
   Place(*_currentMenu.Item, way * (progress - 1));
 }

@@ -58,6 +58,8 @@ void HomeMenuItem::LoadMenuItem() {
 
 void HomeMenuItem::OnClickPlay() { StartSong(_defaultMusicIndex, "Home"); }
 
-void HomeMenuItem::ListHandlers(Handlers& handlers) { handlers.Add("OnClickPlay", &HomeMenuItem::OnClickPlay); }
+void HomeMenuItem::ListHandlers(Handlers& handlers) {
+  handlers.Add("OnClickPlay", &HomeMenuItem::OnClickPlay);
+}
 
 }  // namespace Melvo

@@ -43,7 +43,9 @@ void MusicMenuItem::OnClickTab(TabMenuType menu) {
   GlobalValueUtility::Instance().LobbyMusicMenuScrollVerticalPosition = kListTop;
 }
 
-void MusicMenuItem::ListHandlers(Handlers& handlers) { handlers.Add("OnClickTab", &MusicMenuItem::OnClickTab); }
+void MusicMenuItem::ListHandlers(Handlers& handlers) {
+  handlers.Add("OnClickTab", &MusicMenuItem::OnClickTab);
+}
 
 std::vector<PlayDataCallbackAttribute> MusicMenuItem::PlayDataCallbacks() const {
   return {{LOBBY::UNLOCK_SPECIAL_MUSIC}};

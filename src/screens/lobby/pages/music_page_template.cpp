@@ -27,7 +27,8 @@ Node& BuildTab(Node& tabs, MusicMenuItem& music, TabMenuType type, const std::st
 }
 
 Node& BuildNotice(Node& tab) {
-  Node& coin = Picture(tab, "common/coin", {.at = {-24, -16}, .size = {40, 40}, .anchor = kTopRight}).GetNode();
+  Node& coin =
+      Picture(tab, "common/coin", {.at = {-24, -16}, .size = {40, 40}, .anchor = kTopRight}).GetNode();
   coin.Add<TweenSession>().AddSession({.type = TweenType::Scale,
                                        .from = Vec3(0.9f),
                                        .to = Vec3(1.15f),

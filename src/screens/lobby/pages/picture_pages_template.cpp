@@ -21,9 +21,10 @@ PicturePage BuildPicturePage(Node& page, float cardHeight) {
   stage.transform.Stretch(0, kMargin, 0, cardHeight + kMargin);
   Picture(stage, "common/glow", {.size = {760, 860}, .color = kAmber.WithAlpha(0.4f)});
   Picture(page, "lobby/garland", {.at = {0, -52}, .anchor = kTop});
-  Node& card = Card(
-      page,
-      {.at = {0, kMargin + cardHeight / 2}, .size = {kContentWidth, cardHeight}, .anchor = kBottom, .radius = 32});
+  Node& card = Card(page, {.at = {0, kMargin + cardHeight / 2},
+                           .size = {kContentWidth, cardHeight},
+                           .anchor = kBottom,
+                           .radius = 32});
   return {stage, card};
 }
 

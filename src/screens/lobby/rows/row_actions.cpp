@@ -21,7 +21,8 @@ void PlayFromList(const TableViewBase& list, int musicIndex, std::string_view lo
 }
 
 bool SetLike(const SongCard& card, int musicIndex, bool isLike) {
-  if (PlayDataManager::Instance().Lobby().UpdateMusicIsLike(musicIndex, isLike) != PlayDataResult::Done) return false;
+  if (PlayDataManager::Instance().Lobby().UpdateMusicIsLike(musicIndex, isLike) != PlayDataResult::Done)
+    return false;
   card.ShowLike(isLike);
   return true;
 }
@@ -40,8 +41,9 @@ void WatchAdvertisement(Action rewarded) {
     ADManager::Instance().ShowAd(kFormat, ADManager::RewardAdType::Continue, {}, closed, {});
   };
   if (ADManager::Instance().IsValidAd(kFormat)) return show();
-  ADManager::Instance().Request(
-      kFormat, show, [](const std::string& why) { console::Error("No advertisement could be loaded: {}", why); });
+  ADManager::Instance().Request(kFormat, show, [](const std::string& why) {
+    console::Error("No advertisement could be loaded: {}", why);
+  });
 }
 
 void WatchSecretBoxAdvertisement(int musicIndex, Action counted) {

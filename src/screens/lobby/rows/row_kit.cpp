@@ -43,11 +43,12 @@ void BuildCover(SongCard& card, Node& head, CardLook look) {
                     .GetNode();
   switch (look) {
     case CardLook::Song:
-      card._listBgImage = OnLayer(RowLayer::Cover, Picture(cover, "Thema/ListBg/box_Porch", {.size = kFillParent}));
+      card._listBgImage =
+          OnLayer(RowLayer::Cover, Picture(cover, "Thema/ListBg/box_Porch", {.size = kFillParent}));
       break;
     case CardLook::Secret:
-      card._secretBox =
-          OnLayer(RowLayer::Art, Group(cover, "Box").Add<SkeletonGraphic>(LoadSkeleton("skeletons/secret_box")));
+      card._secretBox = OnLayer(
+          RowLayer::Art, Group(cover, "Box").Add<SkeletonGraphic>(LoadSkeleton("skeletons/secret_box")));
       card._secretBox->GetNode().transform.scale = Vec3(0.86f);
       break;
     case CardLook::Locked: Picture(cover, "common/lock", {.at = {0, 4}, .size = {72, 72}}); break;
@@ -105,8 +106,8 @@ void AddPoints(SongCard& card, Node& head) {
 
 void AddInstrumentIcon(SongCard& card, Node& head) {
   card._instrumentIconArray = {LoadSprite("lobby/guitar_nylon"), LoadSprite("lobby/guitar_steel")};
-  card._instrumentIcon =
-      OnLayer(RowLayer::Art, Picture(head, {}, {.at = {kLinesX + 152, kNoteY}, .size = {40, 40}, .anchor = kLeft}));
+  card._instrumentIcon = OnLayer(
+      RowLayer::Art, Picture(head, {}, {.at = {kLinesX + 152, kNoteY}, .size = {40, 40}, .anchor = kLeft}));
 }
 
 Text& AddNote(Node& head, Color ink) {
@@ -115,7 +116,9 @@ Text& AddNote(Node& head, Color ink) {
 
 Node& AddPlayButton(SongCard& card, Node& parent, Binding click, Vec2 at, float width) {
   Node& button =
-      *PushButton(parent, {.at = at, .size = {width, kTouchSize}, .anchor = kRight, .click = std::move(click)}).node;
+      *PushButton(parent,
+                  {.at = at, .size = {width, kTouchSize}, .anchor = kRight, .click = std::move(click)})
+           .node;
   card._syncAnimationObjects.emplace_back(
       Group(button, "Arrow", {.at = {0, 3}}).Add<SkeletonGraphic>(LoadSkeleton("skeletons/play_arrow")));
   return button;
@@ -130,9 +133,11 @@ void AddLikeButton(SongCard& card, Node& parent, Binding click, Vec2 at) {
 }
 
 Node& AddAdvertisementButton(Node& parent, Binding click) {
-  const ButtonParts button = PushButton(
-      parent,
-      {.at = kPlayButtonAt, .anchor = kRight, .face = Face::Teal, .icon = "common/icon_video", .click = std::move(click)});
+  const ButtonParts button = PushButton(parent, {.at = kPlayButtonAt,
+                                                 .anchor = kRight,
+                                                 .face = Face::Teal,
+                                                 .icon = "common/icon_video",
+                                                 .click = std::move(click)});
   button.node->SetActive(false);
   return *button.node;
 }

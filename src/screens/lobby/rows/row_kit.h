@@ -56,7 +56,8 @@ Text& AddNote(Node& head, Color ink);
 // The buttons lie `at` so far from the middle of their parent's right edge.
 inline constexpr Vec2 kPlayButtonAt{-60, 0};
 inline constexpr Vec2 kLikeButtonAt{-148, 0};
-Node& AddPlayButton(SongCard& card, Node& parent, Binding click, Vec2 at = kPlayButtonAt, float width = kTouchSize);
+Node& AddPlayButton(SongCard& card, Node& parent, Binding click, Vec2 at = kPlayButtonAt,
+                    float width = kTouchSize);
 void AddLikeButton(SongCard& card, Node& parent, Binding click, Vec2 at = kLikeButtonAt);
 // Hidden: no list offers advertisements.
 Node& AddAdvertisementButton(Node& parent, Binding click);

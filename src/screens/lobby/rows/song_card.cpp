@@ -48,6 +48,8 @@ void SongCard::ShowLike(bool isLike) const {
   if (_bookMarkOn) _bookMarkOn->SetActive(isLike);
 }
 
-void SongCard::ShowBox(std::string_view state) const { SkeletalAnimUtility::SetAnimation(_secretBox, 0, state, true); }
+void SongCard::ShowBox(std::string_view state) const {
+  SkeletalAnimUtility::SetAnimation(_secretBox, 0, state, true);
+}
 
 }  // namespace Melvo

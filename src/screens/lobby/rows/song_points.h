@@ -22,7 +22,8 @@ class SongPoints : public Component {
   Color _starPointColor = Color::Hex(0xE29645);
   Color _crownPointColor = kWhite;
 
-  // Call it while the slots are shown: hiding them ends the glint. A song that was never touched has no record.
+  // Call it while the slots are shown: hiding them ends the glint. A song that was never touched has no
+  // record.
   void Show(const GameData::MusicInfo* progress);
 
  private:
