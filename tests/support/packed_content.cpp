@@ -2,14 +2,16 @@
 
 #include "content/bundles/asset_bundle_utility.h"
 #include "engine/assets/files.h"
-#include "support/engine_test.h"
+#include "engine/core/application.h"
+#include "engine/core/runtime.h"
 
 namespace testing_support {
 
 void InstallPackedContent() {
-  const auto packed = BuildDir() / "content" / AssetBundles::AssetBundleUtility::GetPlatformName();
+  const auto buildDir = engine::Runtime::Current().Options().resourceDir.parent_path();
+  const auto packed = buildDir / "content" / AssetBundles::AssetBundleUtility::GetPlatformName();
   const std::vector<std::string> names = engine::ListFiles(packed);
-  ASSERT_FALSE(names.empty()) << "Build the target `content` first";
+  if (names.empty()) throw std::runtime_error("Build the target `content` first");
   for (const std::string& name : names) {
     const auto link = engine::application::DataDir() / "Bundle" / name;
     std::filesystem::create_directories(link.parent_path());

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "drive/touch_player.h"
 #include "engine/core/core.h"
 #include "engine/graphics/view.h"
 #include "engine/ui/controls/reachable_controls.h"
@@ -106,7 +107,9 @@ void Driver::CloseWindow() {
   Frame();
 }
 
-void Driver::Play(int) { throw Failure("no run is under way"); }
+void Driver::Play(int rows) {
+  if (!TouchPlayer(host_).PlayRows(rows, [this] { Frame(); })) throw Failure("no row came to be hit");
+}
 
 void Driver::Shot(const std::filesystem::path& pngFile) { host_.SaveScreenshot(outputFolder / pngFile); }
 

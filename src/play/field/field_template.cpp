@@ -10,6 +10,7 @@
 #include "play/input/key_fingers.h"
 #include "play/input/touch_effect.h"
 #include "play/run/zirize_game_mode.h"
+#include "scenes/camera_manager.h"
 
 namespace Melvo::Mode::Zirize {
 namespace {
@@ -39,9 +40,8 @@ Node& Group(Node& parent, std::string name, int order) {
 
 Node& CanvasInWorld(Node& parent, std::string name, int order) {
   Node& node = parent.AddChild(std::move(name));
-  auto& canvas = node.Add<Canvas>();
-  canvas.camera = GameModeInputManager::TouchCamera();
-  canvas.sortingOrder = order;
+  node.Add<Canvas>().sortingOrder = order;
+  node.Add<CanvasCamera>();
   return node;
 }
 
@@ -74,7 +74,7 @@ LaneFlash& BuildStrings(Node& parent) {
     flash._noteLineAnimations.push_back(
         Skeleton(canvas, "lane_string", {LaneX(lane) * kDesignPixelsPerUnit, 0}));
   }
-  flash._noteLineDefalutColor = kCream.WithAlpha(0.55f);
+  flash._noteLineDefalutColor = kCream.WithAlpha(0.8f);
   flash._noteLineHitColor = kGold;
   flash._noteLineHitColorDelayTime = 0.1f;
   flash._noteLineHitColorTweenTime = 0.35f;

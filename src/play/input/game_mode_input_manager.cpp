@@ -1,9 +1,9 @@
 #include "play/input/game_mode_input_manager.h"
 
 #include "app/singleton.h"
-#include "engine/graphics/camera.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
+#include "scenes/camera_manager.h"
 
 namespace Melvo {
 namespace {
@@ -41,7 +41,10 @@ void SendByMethodName(Node& obj, InputTyep type, Vec2 pos) {
 
 GameModeInputManager* GameModeInputManager::Instance() { return InstanceSlot<GameModeInputManager>(); }
 
-Camera* GameModeInputManager::TouchCamera() { return Camera::Main(); }
+Camera* GameModeInputManager::TouchCamera() {
+  const CameraManager* cameras = CameraManager::Instance();
+  return cameras ? cameras->GetCamera(UICameraType::DefaultCamera) : nullptr;
+}
 
 void GameModeInputManager::Awake() {
   if (Instance()) {
