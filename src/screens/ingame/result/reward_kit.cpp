@@ -1,0 +1,81 @@
+#include "screens/ingame/result/reward_kit.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+#include "screens/ingame/pop_in.h"
+#include "screens/ingame/result/reward_dialog.h"
+
+namespace Melvo::kit {
+namespace {
+
+constexpr Vec2 kRewardCardSize{200, 240};
+
+class FadeInOnShow : public CanvasGroup {
+  static constexpr float kSeconds = 0.2f;
+
+  void OnEnable() override {
+    alpha = 0;
+    tween::GroupAlpha(GetNode(), 1, kSeconds);
+  }
+};
+
+}  // namespace
+
+Node& Surprise(Node& parent, std::string name, Vec2 at, Vec2 size) {
+  Node& group = Group(parent, std::move(name), {.at = at, .size = size, .hidden = true});
+  group.Add<PopIn>(0.5f);
+  return group;
+}
+
+Node& Stage(Node& root) {
+  Node& stage = Wall(root);
+  stage.Get<Graphic>()->raycastTarget = true;
+  stage.Add<FadeInOnShow>();
+  return stage;
+}
+
+Node& DressRewardDialog(Node& root, RewardDialog& dialog) {
+  MakeCanvas(root, kRewardPopupOrder);
+  dialog._bgImage = Picture(root, {}, {.size = kFillParent, .color = Color::Hex(0x1A0F0A, 0)});
+  dialog._bgImage->raycastTarget = true;
+  // There is no card: the popup's figures stand on the backdrop, where the result must not shine through.
+  dialog._bgAlphaMaxValue = 0.96f;
+  dialog._mainUIGroup = Group(root, "Main");
+  return *dialog._mainUIGroup;
+}
+
+void Ribbon(Node& parent, std::string key, Vec2 at) {
+  Node& ribbon = Picture(parent, "result/ribbon", {.at = at}).GetNode();
+  Label(ribbon, {.at = {0, 12}, .size = {400, 0}, .key = std::move(key), .style = kHeadline.OverScenery()});
+}
+
+Node& RewardRow(Node& parent, Vec2 at) {
+  Node& row = Group(parent, "Rewards", {.at = at, .size = {kContentWidth, kRewardCardSize.y}});
+  row.Add<HorizontalLayoutGroup>().spacing = 24;
+  return row;
+}
+
+RewardCardParts RewardCard(Node& row, std::string_view icon) {
+  Node& card = Card(row, {.size = kRewardCardSize, .radius = 32});
+  Plate(card, {.at = {0, 36}, .size = {168, 136}, .color = kSand});
+  return {card, Picture(card, icon, {.at = {0, 36}, .size = {104, 104}}),
+          Label(card, {.at = {0, -76}, .size = {176, 0}, .style = kHeadline})};
+}
+
+std::vector<SpritePtr> NumberedSprites(std::string_view name, int count) {
+  std::vector<SpritePtr> sprites;
+  for (int i = 1; i <= count; ++i) sprites.push_back(LoadSprite(fmt::format("{}_{}", name, i)));
+  return sprites;
+}
+
+SkeletonGraphic& Figure(Node& parent, std::string_view skeleton, Vec2 at, std::string_view loopingAnimation,
+                        Vec2 anchor) {
+  Node& node = Group(parent, std::string(skeleton), {.at = at, .size = {0, 0}, .anchor = anchor});
+  auto& figure = node.Add<SkeletonGraphic>(LoadSkeleton(fmt::format("skeletons/{}", skeleton)), loopingAnimation);
+  figure.raycastTarget = false;
+  return figure;
+}
+
+}  // namespace Melvo::kit

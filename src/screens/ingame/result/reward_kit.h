@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/skeleton/skeleton_graphic.h"
+#include "screens/common/kit.h"
+
+namespace Melvo {
+class RewardDialog;
+}
+
+// The pieces that the result screen and its popups share.
+namespace Melvo::kit {
+
+// Above the result screen.
+inline constexpr int kRewardPopupOrder = kPopupOrder + 500;
+
+// The one figure that a screen is about.
+inline constexpr TextStyle kFigure{2 * kHeadline.size};
+
+inline constexpr Vec2 kWideButtonSize{400, 104};
+
+// A group that springs up whenever it is shown, and is hidden at first.
+Node& Surprise(Node& parent, std::string name, Vec2 at, Vec2 size = {0, 0});
+
+// An opaque wall that stops touches. It fades in with all that is put on it; answers the node to fill.
+Node& Stage(Node& root);
+
+// Makes `root` the canvas of a dimmed screen, and answers the node to fill.
+Node& DressRewardDialog(Node& root, RewardDialog& dialog);
+
+// A headline on a ribbon.
+void Ribbon(Node& parent, std::string key, Vec2 at = {0, 0});
+
+struct RewardCardParts {
+  Ref<Node> group;
+  Ref<Image> icon;
+  Ref<Text> amount;
+};
+// A row that keeps its shown cards together in the middle, and one such card.
+Node& RewardRow(Node& parent, Vec2 at);
+RewardCardParts RewardCard(Node& row, std::string_view icon);
+
+// The sprites "NAME_1" to "NAME_count".
+std::vector<SpritePtr> NumberedSprites(std::string_view name, int count);
+
+SkeletonGraphic& Figure(Node& parent, std::string_view skeleton, Vec2 at = {0, 0},
+                        std::string_view loopingAnimation = {}, Vec2 anchor = kCenter);
+
+}  // namespace Melvo::kit
