@@ -39,7 +39,7 @@ void BuildSpeedUp(Node& stage, IngameResultUI& result) {
 }
 
 void BuildNewRecord(Node& card, IngameResultUI& result) {
-  constexpr int kShineFrames = 8;
+  constexpr int kShineFrames = 7;
   constexpr int kFramesPerLoop = 32;
   result._newRecordSprites = NumberedSprites("result/record", kShineFrames);
   // Between two shines it rests on the plain first frame.
@@ -74,7 +74,7 @@ void BuildBravo(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "Bravo");
   result._bravoGroupObject = group;
   Figure(group, "confetti", {0, 0}, "idle");
-  result._bravoSkeleton = Figure(group, "bravo", {0, 472});
+  result._bravoSkeleton = Figure(group, "result_bravo", {0, 472});
   Node& words = Group(group, "Words", {.at = {0, 472}, .size = {0, 0}});
   words.Add<PopIn>(0.0f);
   Label(words, {.at = {0, 12}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
