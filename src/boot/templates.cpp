@@ -2,6 +2,9 @@
 
 #include "scenes/loading_scene.h"
 #include "screens/common/system/system_templates.h"
+#include "screens/ingame/result/bonus_box_open_popup_ui.h"
+#include "screens/ingame/result/level_up_popup_ui.h"
+#include "screens/ingame/result/speed_up_challenge_unlock_popup_ui.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/title/logo_scene.h"
 #include "screens/title/title_scene.h"
@@ -13,6 +16,10 @@ void RegisterTemplates() {
   DeclareScene(TitleScene::kInfo, BuildTitleScene);
   DeclareScene(LoadingScene::kInfo, BuildLoadingScene);
   DeclareScene(LobbyScene::kInfo, BuildLobby);
+  Scenes().RegisterTemplate(std::string(LevelUpPopupUI::RESOURCES_PATH), BuildLevelUpPopup);
+  Scenes().RegisterTemplate(std::string(BonusBoxOpenPopupUI::RESOURCES_PATH), BuildBonusBoxOpenPopup);
+  Scenes().RegisterTemplate(std::string(SpeedUpChallengeUnlockPopupUI::RESOURCES_PATH),
+                            BuildSpeedUpChallengeUnlockPopup);
 }
 
 }  // namespace Melvo

@@ -12,7 +12,8 @@ BonusBoxOpenPopupUI::BoxIconInfo BuildBoxIcon(Node& main) {
   Node& group = Group(main, "BoxIcon", {.at = {0, 336}, .size = {176, 64}, .hidden = true});
   Plate(group, {.color = kRosewood, .radius = 32});
   Picture(group, "common/box", {.at = {-48, 4}, .size = {64, 64}});
-  return {BonusBoxType::Normal, group, Label(group, {.at = {28, 0}, .size = {88, 0}, .style = kBody.In(kCream)})};
+  return {BonusBoxType::Normal, group,
+          Label(group, {.at = {28, 0}, .size = {88, 0}, .style = kBody.In(kCream)})};
 }
 
 void BuildBox(Node& main, BonusBoxOpenPopupUI& popup) {
@@ -44,7 +45,8 @@ void BuildRewards(Node& main, BonusBoxOpenPopupUI& popup) {
 // The whole screen takes the tap.
 Node& TapArea(Node& main, BonusBoxOpenPopupUI& popup, std::string hintKey) {
   Node& area = Group(main, "Tap", {.hidden = true});
-  Node& hint = Plate(area, {.at = {0, -344}, .size = {400, kTouchSize}, .color = kAmber, .radius = 44}).GetNode();
+  Node& hint =
+      Plate(area, {.at = {0, -344}, .size = {400, kTouchSize}, .color = kAmber, .radius = 44}).GetNode();
   Label(hint, {.key = std::move(hintKey)});
   MakePressable(area, Bind(popup, "OnClickBonusBox"))._animationObjList = {hint};
   return area;

@@ -38,7 +38,7 @@ class BonusBoxOpenPopupUI : public RewardDialog {
 
   Link<SkeletonGraphic> _bonusBoxAnimation;
   Link<Text> _centerBonusBoxCountText;
-  Link<CanvasGroup> _centerAnimationFade;          // the box with its count
+  Link<CanvasGroup> _centerAnimationFade;         // the box with its count
   Link<Node> _centerAnimationClickTriggerObject;  // takes the tap that opens the box
   Link<Node> _nextGroupClickTriggerObject;        // and the one that goes on to the next group
 

@@ -84,7 +84,8 @@ Task IngameResultUI::RevealRank(int stars, int crowns) {
   _resultRankSkeleton->GetNode().SetActive(true);
   SkeletalAnimUtility::SetAnimation(_resultRankSkeleton, 0, intro, false);
   if (count > 0) {
-    SkeletalAnimUtility::AddAnimation(_resultRankSkeleton, 0, fmt::format("{}_idle_{:02}", mark, count), true);
+    SkeletalAnimUtility::AddAnimation(_resultRankSkeleton, 0, fmt::format("{}_idle_{:02}", mark, count),
+                                      true);
     co_await Seconds(_pointSoundDelay);
     SoundManagerEntryExtension::Play((isCrowned ? kCrownSounds : kStarSounds)[count - 1]);
     remaining -= _pointSoundDelay;

@@ -48,7 +48,8 @@ void BuildNewRecord(Node& card, IngameResultUI& result) {
 
   Image& mark = Picture(card, "result/record_1", {.anchor = kBottom});
   mark.GetNode().Add<PopIn>(1.8f);
-  Label(mark.GetNode(), {.at = {0, 2}, .size = {264, 0}, .key = "RESULT_NEW_RECORD", .style = kBody.In(kCream)});
+  Label(mark.GetNode(),
+        {.at = {0, 2}, .size = {264, 0}, .key = "RESULT_NEW_RECORD", .style = kBody.In(kCream)});
   result._newRecordImage = mark;
 }
 
@@ -82,7 +83,8 @@ void BuildBravo(Node& stage, IngameResultUI& result) {
 
 // The buttons that are shown share the row's width.
 Node& ButtonRow(Node& stage, IngameResultUI& result, float y, float height, float slideTime) {
-  Node& row = Group(stage, "Buttons", {.at = {0, y}, .size = {kContentWidth - 2 * kMargin, height}, .anchor = kBottom});
+  Node& row = Group(stage, "Buttons",
+                    {.at = {0, y}, .size = {kContentWidth - 2 * kMargin, height}, .anchor = kBottom});
   auto& layout = row.Add<HorizontalLayoutGroup>();
   layout.spacing = 16;
   layout.childWidth = layout.childHeight = LayoutGroup::ChildSize::Stretch;
@@ -97,7 +99,8 @@ void BuildPlayButtons(Node& stage, IngameResultUI& result) {
                    .key = "RESULT_RESTART",
                    .click = Bind(result, "OnClickRestart")});
   result._nextStageBtnObject =
-      PushButton(row, {.icon = "common/icon_next", .key = "RESULT_NEXT", .click = Bind(result, "OnClickNextStage")})
+      PushButton(
+          row, {.icon = "common/icon_next", .key = "RESULT_NEXT", .click = Bind(result, "OnClickNextStage")})
           .node;
 }
 
@@ -111,8 +114,10 @@ void BuildSideButtons(Node& stage, IngameResultUI& result) {
   result._lobbyIconSprites = {LoadSprite("common/icon_home"), LoadSprite("common/icon_music")};
 
   const auto likeButton = [&](std::string icon, std::string key) {
-    const ButtonParts like = PushButton(
-        row, {.face = Face::Cream, .icon = std::move(icon), .key = std::move(key), .click = Bind(result, "OnClickLike")});
+    const ButtonParts like = PushButton(row, {.face = Face::Cream,
+                                              .icon = std::move(icon),
+                                              .key = std::move(key),
+                                              .click = Bind(result, "OnClickLike")});
     like.icon->GetNode().Add<PopIn>(1.8f);
     return like.node;
   };

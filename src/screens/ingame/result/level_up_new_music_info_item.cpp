@@ -18,7 +18,8 @@ void LevelUpNewMusicInfoItem::Init(const MusicInfoCSVData& song) {
   _titleText->SetText(song.Title());
   _artistText->SetText(song.Artist());
   const auto instrument = static_cast<std::size_t>(song.instrumentType);
-  if (instrument < _instrumentIconSprite.size()) _instrumentIconImg->sprite = _instrumentIconSprite[instrument];
+  if (instrument < _instrumentIconSprite.size())
+    _instrumentIconImg->sprite = _instrumentIconSprite[instrument];
 
   _appearTween.Clear();
   _appearGroup->SetLocalPosition(_appearStartPosition);

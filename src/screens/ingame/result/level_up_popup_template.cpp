@@ -23,18 +23,18 @@ void BuildSongRow(Node& root) {
   item._appearStartPosition = {800, 0, 0};
 
   item._listBgImage = Plate(card, {.at = {72, 0}, .size = {112, 112}, .anchor = kLeft, .color = kWhite});
-  item._indexText = Label(item._listBgImage->GetNode(), {.at = {0, -32},
-                                                         .size = {96, 0},
-                                                         .style = kBody.In(kCream),
-                                                         .align = Alignment::Left});
+  item._indexText =
+      Label(item._listBgImage->GetNode(),
+            {.at = {0, -32}, .size = {96, 0}, .style = kBody.In(kCream), .align = Alignment::Left});
   item._indexText->outline = {kEspresso, 3};
   item._titleText = Label(card, {.at = {0, 24}, .size = {360, 0}, .align = Alignment::Left});
   item._instrumentIconImg = Picture(card, "lobby/guitar_nylon", {.at = {-160, -26}, .size = {40, 40}});
   item._instrumentIconSprite = {LoadSprite("lobby/guitar_nylon"), LoadSprite("lobby/guitar_steel")};
-  item._artistText = Label(card, {.at = {24, -26}, .size = {312, 0}, .style = kCaption, .align = Alignment::Left});
+  item._artistText =
+      Label(card, {.at = {24, -26}, .size = {312, 0}, .style = kCaption, .align = Alignment::Left});
 
-  const ButtonParts play =
-      PushButton(card, {.at = {-72, 0}, .size = {112, 96}, .anchor = kRight, .click = Bind(item, "OnClickPlay")});
+  const ButtonParts play = PushButton(
+      card, {.at = {-72, 0}, .size = {112, 96}, .anchor = kRight, .click = Bind(item, "OnClickPlay")});
   item._playbuttonSkeleton = Figure(*play.node, "play_arrow", {0, 3});
 }
 
@@ -83,7 +83,8 @@ void BuildSongPage(Node& stage, LevelUpPopupUI& popup) {
 Node& PageButton(Node& stage, Face face, std::string key, Binding click) {
   Node& group = Surprise(stage, "PageButton", {0, 128});
   group.transform.AnchorAt(kBottom);
-  PushButton(group, {.size = kWideButtonSize, .face = face, .key = std::move(key), .click = std::move(click)});
+  PushButton(group,
+             {.size = kWideButtonSize, .face = face, .key = std::move(key), .click = std::move(click)});
   return group;
 }
 

@@ -5,7 +5,8 @@
 
 namespace Melvo {
 
-// A popup that the result's reveal waits for. It grows out of a dimmed screen, and destroys itself at its end.
+// A popup that the result's reveal waits for. It grows out of a dimmed screen, and destroys itself at its
+// end.
 class RewardDialog : public PopUp {
  public:
   Link<Image> _bgImage;

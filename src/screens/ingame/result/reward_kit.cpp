@@ -73,7 +73,8 @@ std::vector<SpritePtr> NumberedSprites(std::string_view name, int count) {
 SkeletonGraphic& Figure(Node& parent, std::string_view skeleton, Vec2 at, std::string_view loopingAnimation,
                         Vec2 anchor) {
   Node& node = Group(parent, std::string(skeleton), {.at = at, .size = {0, 0}, .anchor = anchor});
-  auto& figure = node.Add<SkeletonGraphic>(LoadSkeleton(fmt::format("skeletons/{}", skeleton)), loopingAnimation);
+  auto& figure =
+      node.Add<SkeletonGraphic>(LoadSkeleton(fmt::format("skeletons/{}", skeleton)), loopingAnimation);
   figure.raycastTarget = false;
   return figure;
 }

@@ -12,7 +12,8 @@ void BuildSpeedUpChallengeUnlockPopup(Node& root) {
 
   popup._speedUpSprites = NumberedSprites("result/new", 4);
   popup._speedUpNewImage = Picture(main, "result/new_1", {.at = {176, 392}});
-  Label(popup._speedUpNewImage->GetNode(), {.size = {96, 0}, .key = "SPEEDUP_NEW", .style = kBody.In(kCream)});
+  Label(popup._speedUpNewImage->GetNode(),
+        {.size = {96, 0}, .key = "SPEEDUP_NEW", .style = kBody.In(kCream)});
 
   Ribbon(main, "SPEEDUP_TITLE", {0, 40});
   Label(main, {.at = {0, -88}, .size = {560, 96}, .key = "SPEEDUP_UNLOCKED", .style = kBody.In(kCream)});

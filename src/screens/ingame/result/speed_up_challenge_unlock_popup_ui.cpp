@@ -13,8 +13,9 @@ void SpeedUpChallengeUnlockPopupUI::Open(int rewardBonus, Action onCloseCallback
 
 Task SpeedUpChallengeUnlockPopupUI::OpenAnimation(int rewardBonus) {
   SkeletalAnimUtility::SetAnimation(_speedUpSkeleton, 0, "idle", true);
-  _speedUpNewTween =
-      tween::Frames(*_speedUpNewImage, _speedUpSprites, _speedUpNewAniTime).Ease(_speedUpNewTweenType).Clamp();
+  _speedUpNewTween = tween::Frames(*_speedUpNewImage, _speedUpSprites, _speedUpNewAniTime)
+                         .Ease(_speedUpNewTweenType)
+                         .Clamp();
   co_await Seconds(_bonusRewardDelay);
 
   _bonusRewardGroup->Appear(rewardBonus);
