@@ -40,6 +40,7 @@ void Connect(IngameMenu::Choice& choice, const ButtonParts& item, Node& question
   choice.button = item.face;
   choice.plainSprite = item.face->sprite;
   choice.selectedSprite = LoadSprite("common/button_teal");
+  item.icon->color = item.label->color = kEspresso;  // dark enough for both faces
   choice.selectUI = question;
 }
 
