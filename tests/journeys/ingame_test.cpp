@@ -175,13 +175,14 @@ TEST_F(IngameJourney, TheBackKeyLeavesTheStartPanel) {
   Arrive("Lobby");
 }
 
-TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoInTheLobby) {
+TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
   OpenSong(200);
   CSVDataManager::Instance().MUSICINFO.front().MusicFileName = "missing";
   Steps("press IngameMenu.MenuOpen\npress IngameMenu.ClickReplayBtn\npress IngameMenu.ClickReplayOk");
+  driver->UntilText(LanguageUtility::GetDescription("SONG_LOAD_FAIL"));
+  Steps("wait 2\npress MessageBox.ClickConfirmBtn");
   Arrive("Lobby");
-  Steps("wait 1");
-  EXPECT_TRUE(Shows(LanguageUtility::GetDescription("SONG_LOAD_FAIL"))) << driver->Situation();
+  EXPECT_THAT(NewEvents(), testing::Not(testing::Contains(StartsWith("PlayMusic_End"))));
 }
 
 }  // namespace

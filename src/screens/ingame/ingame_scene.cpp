@@ -10,6 +10,7 @@
 #include "scenes/fade_in_out.h"
 #include "scenes/scene_loader.h"
 #include "screens/ingame/panels/ingame_menu.h"
+#include "ui/dialogs/message_box.h"
 
 namespace Melvo {
 namespace {
@@ -41,7 +42,8 @@ Task IngameScene::LoadAndShow() {
   TaskOf<bool> load = _gameMode->LoadGameData(GlobalValueUtility::Instance().PlayMusicIndex);
   const bool loaded = co_await load;
   if (!loaded) {
-    // The screen is still covered, so there is nothing to fade out.
+    // The message that says why would go with the scene. The screen is still covered, so nothing fades.
+    while (MessageBox::Instance() && !MessageBox::Instance()->IsEmpty()) co_await NextFrame();
     SceneLoader::Instance()->SceneLoad();
     co_return;
   }
