@@ -2,11 +2,11 @@
 
 #include "scenes/loading_scene.h"
 #include "screens/common/system/system_templates.h"
+#include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/result/bonus_box_open_popup_ui.h"
 #include "screens/ingame/result/level_up_popup_ui.h"
 #include "screens/ingame/result/speed_up_challenge_unlock_popup_ui.h"
 #include "screens/lobby/lobby_scene.h"
-#include "screens/ingame/ingame_scene.h"
 #include "screens/title/logo_scene.h"
 #include "screens/title/title_scene.h"
 

@@ -108,9 +108,10 @@ TEST_F(IngameJourney, ThreeContinuesAreOfferedAtRisingPricesAndEachIsPaidOnce) {
 
   Steps("wait 5");
   EXPECT_EQ(SavedBest(), kRowsToFirstStar + 3);
-  EXPECT_THAT(NewEvents(), ElementsAre(kStarted, StartsWith("Continue_Play_0 "), kContinued, kContinued,
-                                       StartsWith("Continue_Play_2 "), kContinued,
-                                       StartsWith("PlayMusic_End MusicIndex=1 GetStarCount=1 GetCrownCount=0 Score=19")));
+  EXPECT_THAT(NewEvents(),
+              ElementsAre(kStarted, StartsWith("Continue_Play_0 "), kContinued, kContinued,
+                          StartsWith("Continue_Play_2 "), kContinued,
+                          StartsWith("PlayMusic_End MusicIndex=1 GetStarCount=1 GetCrownCount=0 Score=19")));
 }
 
 TEST_F(IngameJourney, WithTooLittleGoldTheOfferRunsOut) {

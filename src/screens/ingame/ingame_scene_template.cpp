@@ -61,7 +61,8 @@ void BuildPauseButton(IngameMenu& menu, Node& strip) {
 }
 
 void BuildAutoPlayToggle(IngameScene& scene, Node& strip) {
-  Image& face = Picture(strip, "ingame/plaque", {.at = {-76, -180}, .size = Vec2(kTouchSize), .anchor = kTopRight});
+  Image& face =
+      Picture(strip, "ingame/plaque", {.at = {-76, -180}, .size = Vec2(kTouchSize), .anchor = kTopRight});
   face.raycastTarget = true;
   auto& toggle = face.GetNode().Add<Toggle>();
   toggle.onMark = Picture(face.GetNode(), "common/icon_play", {.color = kAmber}).GetNode();
@@ -78,7 +79,8 @@ void BuildIngameScene(Node& root) {
   scene._myGoods = root.Add<MyGoods>();
 
   Mode::Zirize::PlayScreens screens;
-  screens.background = Screen<IngameBgUI>(Layer(root, "Background", kBackgroundLayer, 0), "Theme", BuildIngameBg);
+  screens.background =
+      Screen<IngameBgUI>(Layer(root, "Background", kBackgroundLayer, 0), "Theme", BuildIngameBg);
 
   Node& hud = Layer(root, "Hud", kDefaultLayer, kHudOrder);
   screens.noteScore = Screen<NoteScoreUI>(hud, "HoldPoints", BuildNoteScore);

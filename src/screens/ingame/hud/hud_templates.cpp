@@ -93,7 +93,7 @@ void AddRibbon(Node& parent, std::string headlineKey, std::string hintKey) {
 
 void BuildAnnouncements(PlayScoreUI& hud, Node& root) {
   hud._bravoEffectObject = Group(root, "Bravo", {.hidden = true});
-  AddSkeleton(*hud._bravoEffectObject, "bravo", "burst");
+  AddSkeleton(*hud._bravoEffectObject, "encore", "burst");
   AddRibbon(*hud._bravoEffectObject, "INGAME_BRAVO", "INGAME_BONUS_HINT");
 
   hud._phaseCaption = Group(root, "Phase", {.hidden = true});
