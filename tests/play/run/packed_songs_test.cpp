@@ -1,0 +1,93 @@
+#include <complex>
+#include <ranges>
+
+#include "data/state/data_manager.h"
+#include "engine/audio/audio_format.h"
+#include "play/zirize_game_mode_utililty.h"
+#include "play_test.h"
+#include "support/listening.h"
+
+// The songs that ship with the game.
+namespace Melvo::Mode::Zirize {
+namespace {
+
+class PackedSongsTest : public PlayTest {
+ protected:
+  PackedSongsTest() {
+    CSVDataManager::Instance().LoadCSVData();
+    host.soundMixed.Add([this](std::span<const float> stereo) {
+      peak = std::max(peak, testing_support::Peak(stereo));
+      for (std::size_t i = 0; recording && i < stereo.size(); i += 2) recording->push_back(stereo[i]);
+    });
+  }
+
+  float peak = 0;
+  std::optional<std::vector<float>> recording;
+};
+
+// How strongly a MIDI pitch sounds.
+double Strength(std::span<const float> sound, int pitch) {
+  const double turn = 2 * std::numbers::pi * 440 * std::exp2((pitch - 69) / 12.0) / kAudioSampleRate;
+  std::complex<double> sum;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    const double window = std::sin(std::numbers::pi * i / sound.size());
+    sum += std::polar(window * window, turn * i) * static_cast<double>(sound[i]);
+  }
+  return std::abs(sum);
+}
+
+TEST_F(PackedSongsTest, EverySongIsPlayedToThreeCrownsWithoutAMissOrAClippedSample) {
+  DataManager::MusicInfo().SetMusicInfo(kTutorial, 3, 0, 0, false, true);
+  ASSERT_GT(CSVDataManager::Instance().MUSICINFO.size(), 1u);
+  for (const MusicInfoCSVData& song : CSVDataManager::Instance().MUSICINFO) {
+    SCOPED_TRACE(song.MusicFileName);
+    Start(song.Index);
+    PlayUntil([&] { return Info().GetCrown() == 3 || Game().EndType() != EndType::None; });
+    EXPECT_EQ(Info().GetCrown(), 3);
+    EXPECT_EQ(Screens().bonusPoints, song.BonusTiles);
+    EXPECT_GT(Screens().boxes, 0);
+    EXPECT_LT(std::exchange(peak, 0), 1);
+  }
+}
+
+TEST_F(PackedSongsTest, TheTutorialSoundsItsTune) {
+  constexpr int C = 60, D = 62, E = 64, F = 65, G = 67, A = 69;
+  const std::vector tune{C, C, G, G, A, A, G, F, F, E, E, D, D, C, G, G, F, F, E, E, D};
+  constexpr std::size_t kWindow = kAudioSampleRate / 8;
+  Start(kTutorial);
+  recording.emplace();
+
+  std::vector<int> heard;
+  for (std::size_t note = 0; note < tune.size(); ++note) {
+    PlayUntil([&] { return Info().Score() > std::ssize(heard); });
+    recording->clear();
+    RunUntil([&] { return recording->size() >= kWindow; });
+    const auto strength = [&](int pitch) { return Strength(*recording, pitch); };
+    heard.push_back(std::ranges::max(std::views::iota(C - 1, A + 2), {}, strength));
+  }
+  EXPECT_EQ(heard, tune);
+}
+
+TEST_F(PackedSongsTest, APreviewPlaysUnlessItIsMissingOrStoppedFirst) {
+  using namespace ZirizeGameModeUtililty;
+  const auto& songs = CSVDataManager::Instance().MUSICINFO;
+  const int special = std::ranges::find(songs, StageType::Special, &MusicInfoCSVData::StageType)->Index;
+  const AudioSource& source = *SoundManager::Instance().GlobalBGM();
+  std::vector<float> lengths;
+  const auto preview = [&](int song) { PlayPrevMusic(song, false, [&](float length) { lengths.push_back(length); }); };
+
+  preview(special);
+  StopPrevMusic();
+  Run(0.5);
+  EXPECT_FALSE(source.IsPlaying());
+  preview(special);
+  Run(0.5);
+  EXPECT_TRUE(source.IsPlaying());
+  preview(kTutorial);
+  Run(0.5);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_THAT(lengths, testing::ElementsAre(testing::Gt(5), 0));
+}
+
+}  // namespace
+}  // namespace Melvo::Mode::Zirize
