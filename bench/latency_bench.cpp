@@ -3,89 +3,112 @@
 #include <thread>
 
 #include "bench.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/mixer.h"
+#include "data/tables/csv_data_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/host/sdl/sdl_host.h"
-#include "engine/input/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "play/input/game_mode_input_manager.h"
+#include "support/play_stage.h"
 
-// The host's share of the way from finger to sound: the real frame loop and audio thread, with drawing on,
-// and a listener that does nothing but start a click.
-namespace engine {
+// The way from finger to sound: a touch event at a random moment, through the real frame loop with drawing
+// on, the touch router and a tile, to the first sample of its guitar leaving the mixer on the audio thread.
+namespace Melvo {
 namespace {
 
 using namespace std::chrono_literals;
 using Moment = std::chrono::steady_clock;
 
-constexpr int kTouchCount = 200;
+constexpr int kSong = 2;
+constexpr int kTouchCount = 120;
 
-// A background, and translucent tiles over half of it.
-void BuildScenery() {
-  constexpr Vec2 kTileSize{180, 320};
-  Node& canvas = Scenes().ActiveRoot().AddChild().Add<Canvas>().GetNode();
-  canvas.Add<Image>();
-  for (int i = 0; i < 8; ++i) {
-    Node& tile = canvas.AddChild();
-    tile.transform.size = kTileSize;
-    tile.transform.MoveTo((Vec2(i % 4, i / 2) - 1.5f) * kTileSize);
-    tile.Add<Image>().color = kBlack.WithAlpha(0.5f);
+// What the three threads tell each other.
+struct Signals {
+  std::atomic<bool> silent = false;     // audio: the last block was
+  std::atomic<bool> listening = false;  // finger: it has touched; audio clears it on the first sound
+  std::atomic<Moment::time_point> heardAt;
+  std::atomic<bool> tileWaits = false;  // main: a tile stands still at `spot`; the finger clears it
+  Vec2 spot{0};
+  std::atomic<bool> finished = false;
+};
+
+// Lets each tile fall to the middle of the screen, and holds the game there until it is hit and has sounded.
+Task OfferTiles(testing_support::PlayStage* stage, Signals* signals) {
+  while (!stage->loaded || !SoundManager::Instance().CompleteLowLatencyAnalyze()) co_await NextFrame();
+  stage->Start();
+  while (!signals->finished) {
+    co_await NextFrame();
+    const auto* tile = stage->mode->FrontNote();
+    if (!tile->ValidInputDown() || tile->NoteGroup().WorldPosition().y > 0) continue;
+    Time().scale = 0;
+    const Camera& camera = *GameModeInputManager::TouchCamera();
+    signals->spot = camera.WorldToScreen(tile->TouchSpot(camera.GetView()).value());
+    signals->tileWaits = true;
+    while (signals->tileWaits && !signals->finished) co_await NextFrame();
+    SoundManager::Instance().InitPlayFlag();
+    Time().scale = 1;
   }
+  application::Quit();
 }
 
-std::vector<double> TouchToSoundMilliseconds(bool onArrival) {
-  std::atomic<Moment::time_point> heardAt;
-  std::atomic<bool> listening = false, finished = false;
-  const auto listen = [&](std::span<const float> block) {
-    if (!listening || std::ranges::max(block) == 0) return;
-    heardAt = Moment::now();
-    listening = false;
+// Stops short when the game does not answer.
+std::vector<double> TouchTiles(const SdlHost& host, Signals& signals) {
+  const auto await = [](const auto& done) {
+    for (const auto end = Moment::now() + 30s; !done() && Moment::now() < end;)
+      std::this_thread::sleep_for(1ms);
+    return done();
   };
-  const auto folder = bench::ScratchFolder();
-  SdlHost host({.dataDir = folder, .unattended = true, .onSoundMixed = listen});
-  Runtime runtime(host, {.dataDir = folder});
-  BuildScenery();
-
-  const auto click = std::make_shared<AudioClip>(std::vector<std::int16_t>(64, 10'000), 1, kAudioSampleRate);
-  Service<Input>().touchArrived.Add([&](Touch& touch) {
-    if ((touch.handledOnArrival = onArrival)) Service<Mixer>().Play(click);
-  });
-  runtime.On(Phase::Pointer).Add([&] {
-    for (const Touch& touch : Service<Input>().Touches()) {
-      if (touch.phase == TouchPhase::Began && !touch.handledOnArrival) Service<Mixer>().Play(click);
-    }
-    if (finished) runtime.Quit();
-  });
-
+  std::mt19937 random;
+  std::uniform_int_distribution pauseMicroseconds(0, 16'667);
   std::vector<double> delays;
-  std::jthread finger([&] {
-    std::mt19937 random;
-    std::uniform_int_distribution pauseMicroseconds(15'000, 32'000);
-    std::this_thread::sleep_for(500ms);
-    while (delays.size() < kTouchCount) {
-      listening = true;
-      const auto touchedAt = Moment::now();
-      host.PostTouch(0, true, kDesignSize / 2.0f);
-      while (listening) std::this_thread::sleep_for(1ms);
-      delays.push_back(std::chrono::duration<double, std::milli>(heardAt.load() - touchedAt).count());
-      host.PostTouch(0, false, kDesignSize / 2.0f);
-      std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
-    }
-    finished = true;
-  });
-  host.Run();
-  finger.join();
+  while (delays.size() < kTouchCount && await([&] { return signals.tileWaits && signals.silent; })) {
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
+    signals.listening = true;
+    const auto touchedAt = Moment::now();
+    host.PostTouch(0, true, signals.spot);
+    if (!await([&] { return !signals.listening; })) break;
+    delays.push_back(std::chrono::duration<double, std::milli>(signals.heardAt.load() - touchedAt).count());
+    host.PostTouch(0, false, signals.spot);
+    signals.tileWaits = false;
+  }
+  signals.finished = true;
   return delays;
 }
 
-const bench::Benchmark kHostLatency("host_latency", [] {
+std::vector<double> TouchToSoundMilliseconds(bool routeOnArrival) {
+  Signals signals;
+  const auto listen = [&signals](std::span<const float> block) {
+    signals.silent = std::ranges::max(block) == 0;
+    if (signals.silent || !signals.listening) return;
+    signals.heardAt = Moment::now();
+    signals.listening = false;
+  };
+  const auto folder = bench::ScratchFolder();
+  SdlHost host({.dataDir = folder, .unattended = true, .onSoundMixed = listen});
+  Runtime runtime(host, {.dataDir = folder, .resourceDir = bench::BuildDir() / "resources"});
+
+  testing_support::PlayStage stage;
+  SoundManager::Instance().ChangeSFXVolume(0, 0);
+  CSVDataManager::Instance().MUSICINFO[kSong - 1].BpmStep = {300};
+  stage.InstallChart(kSong, testing_support::DrawnChart(std::string(2 * kTouchCount, '2')));
+  stage.Load(kSong);
+  GameModeInputManager::Instance()->routeOnArrival = routeOnArrival;
+  stage.mode->StartTask(OfferTiles(&stage, &signals));
+
+  std::vector<double> delays;
+  std::jthread finger([&] { delays = TouchTiles(host, signals); });
+  host.Run();
+  finger.join();
+  if (delays.size() < kTouchCount) throw std::runtime_error("a touch made no sound");
+  return delays;
+}
+
+const bench::Benchmark kLatency("latency", [] {
   const std::vector<double> atOnce = TouchToSoundMilliseconds(true);
-  bench::Report("host_latency.median", bench::Median(atOnce), "ms", 5);
-  bench::Report("host_latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
+  bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
+  bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
   const std::vector<double> perFrame = TouchToSoundMilliseconds(false);
-  bench::Report("host_latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
-  bench::Report("host_latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
+  bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
+  bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
 });
 
 }  // namespace
-}  // namespace engine
+}  // namespace Melvo

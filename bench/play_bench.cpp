@@ -26,9 +26,9 @@ struct PlayCost {
   std::size_t drawCalls = 0;
 };
 
-// Taps, chords and holds at 300 BPM, with an event in every hundred rows or so.
+// Chords and holds at 300 BPM, with an event after every eighty notes.
 PlayCost PlayAt300Bpm(int notes) {
-  constexpr std::string_view kTenNotes = "1324-1+3421--3";
+  constexpr std::string_view kTenNotes = "1+32+41+3-2+41+3";
   constexpr int kWarmUpFrames = 6000, kFrames = 12'000;
   PlayRig rig;
   MusicInfoCSVData& song = CSVDataManager::Instance().MUSICINFO[kSong - 1];
@@ -77,7 +77,8 @@ const bench::Benchmark kPlay("play", [] {
   const PlayCost small = PlayAt300Bpm(200);
   const PlayCost huge = PlayAt300Bpm(100'000);
   bench::Report("play.frame_p99", bench::Percentile(small.frames, 99), "ms", 0.5);
-  bench::Report("play.huge_chart_frame", bench::Median(huge.frames) / bench::Median(small.frames), "times", 1.2);
+  bench::Report("play.huge_chart_frame", bench::Median(huge.frames) / bench::Median(small.frames), "times",
+                1.2);
   bench::Report("play.allocations", small.allocations + huge.allocations, "calls", 0);
   bench::Report("play.draw_calls", small.drawCalls, "calls", 20);
   bench::Report("play.song_load", SlowestSongLoad(), "ms", 400);

@@ -66,6 +66,7 @@ void PlanBonusBoxes(std::vector<ZirizeNoteInfo>& boxes, const ZirizeJsonData& ch
       boxes.push_back(CreateBonusBox(chart, eventTicks[i] + kBoxAfterEventTicks));
     }
   }
+  std::ranges::sort(boxes, {}, &ZirizeNoteInfo::StartTick);
 }
 
 }  // namespace Melvo::Mode::Zirize

@@ -108,16 +108,18 @@ int ZirizeGameMode::GetNoteScorePoint(const ZirizeNoteInfo& noteInfo) {
 int ZirizeGameMode::GetNextStepRemaindScoreCount() const {
   if (_playInfo->GetCrown() == PlayInfo::kMaxPoints) return 0;
   const int lastHit = _playInfo->LastHitNoteIndex();
-  const int fromTick = lastHit < _lastNoteIndex
-                           ? Chart()[lastHit].StartTick
-                           : std::ranges::find_if(Chart(), &ZirizeNoteInfo::IsPlayable)->StartTick;
+  // After the last note, the count begins with the next pass.
+  const int fromTick = lastHit < _lastNoteIndex ? Chart()[lastHit].StartTick : -1;
   int points = 0;
   for (int i = 0; i < std::ssize(Chart()); ++i) {
     const ZirizeNoteInfo& note = Chart()[i];
     if (note.StartTick < fromTick) continue;
     if (note.NoteType == NoteType::Event && note.StartTick >= _noteEventList[_nextStepNoteEvent]) break;
+    // In the row of the last hit, a tile that has left the screen was hit too.
     const ZirizeNoteBase* tile = note.StartTick == fromTick ? GetUseNoteInfo(i) : nullptr;
-    if (!tile || tile->NoteState() != ZirizeNoteBase::NoteStateType::Hit) points += GetNoteScorePoint(note);
+    const bool isOpen =
+        note.StartTick > fromTick || (tile && tile->NoteState() != ZirizeNoteBase::NoteStateType::Hit);
+    if (isOpen) points += GetNoteScorePoint(note);
   }
   return points;
 }

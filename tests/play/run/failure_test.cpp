@@ -26,8 +26,8 @@ TEST_F(FailureTest, AMissedRowSlidesBackAndAContinueRewindsToItsRunUp) {
   EXPECT_NEAR(missed.NoteGroup().WorldPosition().y, kJudgementLineY, 0.3f);
   const ContinueOffer& offer = Screens().offer.value();
   EXPECT_EQ(std::tuple(offer.curScore, offer.getStar, offer.continueCount), std::tuple(4, 1, 0));
-  // The chord, the hold and the tap before the event; and the last hit, whose tile has left.
-  EXPECT_EQ(offer.nextNeedScore, 2 + 4 + 1 + 1);
+  // The chord, the hold and the tap before the event.
+  EXPECT_EQ(offer.nextNeedScore, 2 + 4 + 1);
 
   Continue();
   EXPECT_NEAR(Tick(), 1680 - 720, 1);
@@ -46,8 +46,8 @@ TEST_F(FailureTest, AMissedRowSlidesBackAndAContinueRewindsToItsRunUp) {
   player.PlayRows(3);
   EXPECT_EQ(Info().Score(), 11);
   EXPECT_THAT(testing_support::AnalyticsEvents(),
-              testing::IsSupersetOf(
-                  {"GameModeSelect Mode=EndlessTileMode", "Continue_Play MusicIndex=1 Mode=EndlessTileMode"}));
+              testing::IsSupersetOf({"GameModeSelect Mode=EndlessTileMode",
+                                     "Continue_Play MusicIndex=1 Mode=EndlessTileMode"}));
 }
 
 TEST_F(FailureTest, ATouchBesideAComingRowEndsTheRunAndAContinueRewindsToTheNextRow) {

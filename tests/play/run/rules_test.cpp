@@ -107,7 +107,8 @@ TEST_F(RulesTest, BoxesFollowTheFirstEventsEverLessOftenAndTakeAFreeLane) {
       }
     }
   }
-  for (const auto& [tick, share] : {std::pair{1920, 1.0}, {2400, 0.75}, {4960, 0.5}, {5960, 0.25}, {6960, 0}}) {
+  for (const auto& [tick, share] :
+       {std::pair{1920, 1.0}, {2400, 0.75}, {4960, 0.5}, {5960, 0.25}, {6960, 0}}) {
     EXPECT_NEAR(boxesAt[tick], share * kPasses, 0.04 * kPasses) << tick;
   }
 }

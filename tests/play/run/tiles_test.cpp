@@ -160,15 +160,17 @@ TEST_F(TilesTest, SkinsRedressATileAndAMissingOneLeavesIt) {
   for (const int index : {1, 2}) {
     const auto skin = SkinUtility::LoadNoteSkinGroup(index);
     const auto& hold = skin.LongNoteInfo;
-    EXPECT_THAT((std::vector{hold.NoteBase_Start, hold.NoteBaseTop_Normal, hold.NoteBaseCenter_Normal,
-                             hold.NoteBaseBottom_Normal, hold.NoteBaseTop_Success, hold.NoteBaseCenter_Success,
-                             hold.NoteBaseBottom_Success, hold.NotePressTop, hold.NotePressCenter,
-                             hold.NotePressBottom, skin.StartNoteInfo.NoteBase_SuccessAni.back(),
-                             skin.MissNoteInfo.NoteBase_Normal, skin.BonusNoteInfo.NoteBase_Normal}),
-                testing::Each(testing::NotNull()));
+    EXPECT_THAT(
+        (std::vector{hold.NoteBase_Start, hold.NoteBaseTop_Normal, hold.NoteBaseCenter_Normal,
+                     hold.NoteBaseBottom_Normal, hold.NoteBaseTop_Success, hold.NoteBaseCenter_Success,
+                     hold.NoteBaseBottom_Success, hold.NotePressTop, hold.NotePressCenter,
+                     hold.NotePressBottom, skin.StartNoteInfo.NoteBase_SuccessAni.back(),
+                     skin.MissNoteInfo.NoteBase_Normal, skin.BonusNoteInfo.NoteBase_Normal}),
+        testing::Each(testing::NotNull()));
     tile.SetSkin(skin);
     EXPECT_EQ(tile._baseNote_Normal->sprite, SkinUtility::LoadSkinSprite("ShortNote", index));
-    EXPECT_EQ(tile._baseNote_SuccessAni.sprites.back(), SkinUtility::LoadSkinSprite("ShortNote_sucess_04", index));
+    EXPECT_EQ(tile._baseNote_SuccessAni.sprites.back(),
+              SkinUtility::LoadSkinSprite("ShortNote_sucess_04", index));
   }
 }
 
