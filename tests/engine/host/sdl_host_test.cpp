@@ -73,6 +73,8 @@ class SdlHostTest : public testing::Test {
   ScopedVariable noWayland{"WAYLAND_DISPLAY", nullptr};
   ScopedVariable noDriver{"SDL_VIDEODRIVER", nullptr};
   ScopedVariable noSound{"SDL_AUDIODRIVER", "dummy"};
+  // The library leaks when it has to search for a bus.
+  ScopedVariable noBus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
   testing_support::TempFolder folder;
   SdlHost::Options options{.title = "Host test", .dataDir = folder.Path()};
 };

@@ -58,6 +58,7 @@ void Presenter::Work(std::stop_token stop) {
     busy_ = false;
   }
   SDL_GL_MakeCurrent(window_, nullptr);
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine
