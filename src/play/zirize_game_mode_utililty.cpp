@@ -12,11 +12,11 @@ struct Previews {
   int stops = 0;
 };
 
-std::string BundleOf(const MusicInfoCSVData& song) {
+}  // namespace
+
+std::string PreviewBundle(const MusicInfoCSVData& song) {
   return fmt::format("{}/{}", MEDIA_RESOUCE_PATH, song.PrevMusicBundleName);
 }
-
-}  // namespace
 
 void PlayPrevMusic(int musicIndex, bool isLoop, Callback<void(float)> callback) {
   StopPrevMusic();
@@ -33,7 +33,7 @@ void PlayPrevMusic(int musicIndex, bool isLoop, Callback<void(float)> callback) 
     }
     callback(clip ? clip->Length() : 0);
   };
-  const std::string bundle = BundleOf(*song);
+  const std::string bundle = PreviewBundle(*song);
   ResourceLoad::LoadAsync<AudioClip>(bundle, fmt::format("{}/{}_prev.ogg", bundle, song->MusicFileName),
                                      play);
 }
@@ -48,7 +48,7 @@ void StopPrevMusic() {
 
 void ClearPrecvMusicBundle() {
   for (const MusicInfoCSVData& song : MusicInfoUtility::MusicInfoTableData()) {
-    ResourceLoad::ClearBundle(BundleOf(song));
+    ResourceLoad::ClearBundle(PreviewBundle(song));
   }
 }
 

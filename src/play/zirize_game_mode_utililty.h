@@ -4,6 +4,7 @@
 
 #include "app/prelude.h"
 #include "data/rules/key_value_info_utility.h"
+#include "data/tables/csv_records.h"
 #include "play/chart/chart.h"
 
 // The mode's constants, the price of a continue, and the previews that the lobby plays.
@@ -16,6 +17,8 @@ inline constexpr std::string_view MODE_MIDI_RESOURCE_PATH = "ZirizeMode";
 inline constexpr std::string_view MEDIA_RESOUCE_PATH = "Media";
 
 using KeyValueInfoUtility::ContinueNeedGold;
+
+std::string PreviewBundle(const MusicInfoCSVData& song);
 
 // Plays the song's preview on the global music source as soon as it has loaded. `callback` gets its length in
 // seconds, or 0 when there is none. It is not called for an unknown song, nor for a preview that was stopped

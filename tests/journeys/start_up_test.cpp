@@ -1,11 +1,207 @@
+#include "app/game_manager.h"
+#include "audio/sound_manager.h"
+#include "content_tool/pack/publish.h"
+#include "data/option_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/assets/files.h"
+#include "screens/title/login_manager.h"
+#include "support/content_server.h"
+#include "support/engine_test.h"
 #include "support/journey_test.h"
+#include "support/listening.h"
 
+namespace Melvo {
 namespace {
-using StartUp = testing_support::JourneyTest;
-TEST_F(StartUp, FirstStartReachesTheLobby) {
-  PrepareSave([](Melvo::LocalGameData& save) { save._playerInfoData.Gold = 77; });
+
+using namespace testing;
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+// The game in front of an HTTP server with a copy of the packed content.
+class StartUp : public JourneyTest {
+ protected:
+  StartUp() {
+    fs::copy(BuildDir() / "content", served.Path(), fs::copy_options::recursive);
+    options.contentUrl = server.Url();
+    options.echoLevel = console::Level::Error;
+  }
+
+  static std::string Read(const fs::path& file) { return std::string(AsText(ReadFile(file).value())); }
+  static void Write(const fs::path& file, std::string_view text) {
+    ASSERT_FALSE(FileReplacer{.sync = false}.Replace(file, AsBytes(text)));
+  }
+
+  void SetPreference(std::string_view key, std::string_view value) {
+    const fs::path file = served.Path() / "Linux/PreferenceData.csv";
+    std::string table = Read(file);
+    const std::size_t start = table.find(fmt::format("\n{},", key)) + key.size() + 2;
+    Write(file, table.replace(start, table.find('\n', start) - start, value));
+  }
+
+  // Launches, and expects the title to stop at that message and to quit when `answer` is pressed.
+  void ExpectRefusal(std::string_view message, std::string_view answer = "ClickConfirmBtn") {
+    Launch();
+    Steps(fmt::format("until text {}\nwait 3", message));
+    EXPECT_EQ(Scenes().ActiveName(), "Title");
+    EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
+    EXPECT_FALSE(HasQuit());
+    Steps(fmt::format("press MessageBox.{}\nwait 0.5", answer));
+    EXPECT_TRUE(HasQuit());
+  }
+
+  TempFolder served;
+  ContentServer server{served.Path()};
+};
+
+TEST_F(StartUp, TheFirstStartDownloadsEveryBundleAndTheSecondNone) {
   Launch();
   RunScript("first_start.txt");
-  EXPECT_EQ(SavedGame()._playerInfoData.Gold, 77);
+  EXPECT_THAT(server.TakeRequests(), UnorderedElementsAreArray(ListFiles(served.Path())));
+  std::vector<std::string> milestones = AnalyticsEvents();
+  std::erase_if(milestones, [](const std::string& event) {
+    return !event.starts_with("Bundle_") && !event.starts_with("Analyze");
+  });
+  EXPECT_THAT(milestones, ElementsAre("Bundle_DownLoad_Start", "Bundle_DownLoad_End", "AnalyzeAudioTrack_Start",
+                                      "AnalyzeAudioTrack_End"));
+
+  PrepareSave([](LocalGameData& save) { save._playerInfoData.Gold = 77; });
+  Launch();
+  LoginManager::Instance().OnDownloadStart.Add([] { ADD_FAILURE() << "a download started"; });
+  Arrive("Lobby");
+  EXPECT_THAT(server.TakeRequests(),
+              ElementsAre("Linux/PreferenceData.csv", "Linux/Linux", "Linux/bundlefileInfo.data",
+                          "Linux/DownloadList.csv", "Linux/TestDeviceData.csv"));
+  EXPECT_EQ(DataManager::PlayerInfo().Gold, 77);
+  EXPECT_TRUE(LoginManager::Instance().OnProgress.IsEmpty());
+  EXPECT_TRUE(SoundManager::Instance().OnAnalyzeFailed.IsEmpty());
 }
+
+TEST_F(StartUp, TheGaugeFollowsASlowDownload) {
+  server.SetFault("Linux/sound", ContentServer::Fault::Stall);
+  Launch();
+  // Half of the file has come, or all of that but the last buffer.
+  driver->Until([&] { return Shows("3/5") && (Shows("49%") || Shows("50%")); });
+  Steps("wait 0.5\nshot title_download.png");
+  server.SetFault("Linux/sound", ContentServer::Fault::None);
+  Arrive("Lobby");
+}
+
+TEST_F(StartUp, MaintenanceComesBeforeTheVersionAndSpeaksThePlayersLanguage) {
+  SetPreference("INSPECT", "TRUE");
+  SetPreference("MIN_VERSION", "999.0.0");
+  ExpectRefusal("We are tuning up the server");
+  host.device.language = "ko";
+  ExpectRefusal("서버 점검", "ClickExitBtn");
+  EXPECT_THAT(server.TakeRequests(), Each("Linux/PreferenceData.csv"));
+  EXPECT_THAT(host.openedUrls, IsEmpty());
+}
+
+TEST_F(StartUp, AnOldVersionLeadsToTheStoreAndToNothingElse) {
+  SetPreference("MIN_VERSION", "999.0.0");
+  ExpectRefusal("A new version is out", "ClickExitBtn");
+  EXPECT_THAT(host.openedUrls, IsEmpty());
+  ExpectRefusal("A new version is out");
+  EXPECT_THAT(std::exchange(host.openedUrls, {}), ElementsAre("https://example.com/zirize"));
+
+  for (const char* key : {"MARKET_URL_ANDROID", "MARKET_URL_IOS"}) SetPreference(key, "file:///bin/sh");
+  ExpectRefusal("A new version is out");
+  EXPECT_THAT(host.openedUrls, IsEmpty());
+}
+
+TEST_F(StartUp, AMissingServerEndsInTheErrorBox) {
+  options.contentUrl = ContentServer(served.Path()).Url();
+  ExpectRefusal("could not be loaded");
+}
+
+TEST_F(StartUp, NothingIsFetchedAfterAFailedStep) {
+  for (const char* file : {"Linux/Linux", "Linux/DownloadList.csv", "Linux/font", "Linux/thema/ingamebg/lake"}) {
+    server.SetFault(file, ContentServer::Fault::NotFound);
+    ExpectRefusal("could not be loaded");
+    EXPECT_EQ(server.TakeRequests().back(), file);
+    server.SetFault(file, ContentServer::Fault::None);
+  }
+  EXPECT_THAT(AnalyticsEvents(), Not(Contains("Bundle_DownLoad_End")));
+  LaunchToLobby();
+}
+
+TEST_F(StartUp, TooLittleSpaceStopsBeforeTheDownload) {
+  host.device.freeSpaceMegabytes = 5;
+  ExpectRefusal("not enough free space");
+  EXPECT_THAT(ListFiles(dataFolder.Path() / "Bundle"), IsEmpty());
+}
+
+TEST_F(StartUp, TheNextStartMendsEveryDamagedBundle) {
+  LaunchToLobby();
+  for (const char* name : {"sound", "zirizemode"}) {
+    const fs::path file = dataFolder.Path() / "Bundle" / name;
+    std::string bytes = Read(file);
+    bytes[bytes.size() / 2] ^= 1;
+    Write(file, bytes);
+  }
+  ExpectRefusal("Bundle Load Fail : Sound");
+  server.TakeRequests();
+  LaunchToLobby();
+  EXPECT_THAT(server.TakeRequests(), AllOf(IsSupersetOf({"Linux/sound", "Linux/zirizemode"}), Not(Contains("Linux/font"))));
+}
+
+TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
+  for (const char* table : {"Index,Use\nint,bool\nnot a number,TRUE\n", ""}) {
+    content_tool::Output output;
+    for (const char* name : {"CSVData/other.txt", "Sound/other.txt", "Font/other.txt"}) {
+      output.AddBundled(name, ToBytes("text"));
+    }
+    if (*table) output.AddBundled("CSVData/MusicInfo.csv", ToBytes(table));
+    output.AddServerFile("PreferenceData.csv", ToBytes("Key,Value\nstring,string\n"));
+    content_tool::Publish(content_tool::MakeServerFolder(output, options.ReadSettings().Text("fileKey")),
+                          served.Path() / "Linux");
+    ExpectRefusal("Table Load Fail");
+  }
+}
+
+using Title = JourneyTest;
+
+TEST_F(Title, TheBackKeyAsksWhetherToQuitOnceTheFadeIsOver) {
+  Launch();
+  Steps("until scene Title\nwait 0.1\nback\nwait 0.5");
+  EXPECT_FALSE(Shows("Quit the game?"));
+  Steps("back\nuntil text Quit the game?\npress MessageBox.ClickCancelBtn\nwait 0.3");
+  EXPECT_FALSE(HasQuit() || Shows("Quit the game?"));
+  Steps("back\npress MessageBox.ClickConfirmBtn\nwait 0.3");
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Title, AFailedTrackTestSaysSoAndQuits) {
+  Launch();
+  Arrive("Title");
+  SoundManager::Instance().OnAnalyzeFailed();
+  Steps("until text cannot play sound in time\npress MessageBox.ClickConfirmBtn\nwait 0.3");
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Title, ItsMusicPlaysAtTheStoredVolume) {
+  const auto loudnessAt = [&](float volume) {
+    Launch();
+    OptionDataManager::Instance().SetBGMVolume(volume);
+    driver->CloseWindow();
+    Launch();
+    Arrive("Title");
+    return Peak(Hear("wait 2"));
+  };
+  const float full = loudnessAt(1);
+  EXPECT_GT(full, 0.05f);
+  EXPECT_NEAR(loudnessAt(0.5f), full / 2, 0.02f);
+}
+
+TEST_F(Title, TheGlobalMusicStandsStillDuringAPause) {
+  Launch();
+  const AudioSource& music = *SoundManager::Instance().GlobalBGM();
+  GameManager::Instance().Pause();
+  Steps("wait 0.1");
+  EXPECT_EQ(music.Pitch(), 0);
+  GameManager::Instance().UnPause();
+  Steps("wait 0.1");
+  EXPECT_EQ(music.Pitch(), 1);
+}
+
 }  // namespace
+}  // namespace Melvo

@@ -11,6 +11,7 @@
 #include "data/tables/csv_data_manager.h"
 #include "engine/assets/asset_names.h"
 #include "engine/net/url.h"
+#include "play/zirize_game_mode_utililty.h"
 #include "scenes/scene_controll_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
@@ -195,7 +196,7 @@ Task LoginManager::MusicResourceDownload() {
   std::vector<std::string> downloadList;
   for (const MusicInfoCSVData& song : CSVDataManager::Instance().MUSICINFO) {
     if (!song.Use || song.StageType != StageType::Special) continue;
-    AddIfMissing(downloadList, "Media/" + song.PrevMusicBundleName);
+    AddIfMissing(downloadList, Mode::Zirize::ZirizeGameModeUtililty::PreviewBundle(song));
   }
   return ResourceDownload(std::move(downloadList));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
+#include "support/virtual_display.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing_support::Eventually;
+using testing_support::VirtualDisplay;
 
 // Changes an environment variable for as long as it exists. Null unsets it.
 class ScopedVariable {
@@ -35,33 +38,6 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> old_;
 };
-
-// An X server of the test's own.
-class VirtualDisplay {
- public:
-  VirtualDisplay()
-      : output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null", "r")) {
-    if (std::fscanf(output_, "%d %d", &process_, &number_) != 2)
-      throw std::runtime_error("Xvfb did not start");
-  }
-  ~VirtualDisplay() {
-    kill(process_, SIGTERM);
-    pclose(output_);
-  }
-
-  std::string Name() const { return fmt::format(":{}", number_); }
-
- private:
-  FILE* output_;
-  int process_ = 0;
-  int number_ = 0;
-};
-
-bool Eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  return done();
-}
 
 void OnWindow(std::string_view commands) {
   EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Host test$' {}", commands).c_str()), 0)
