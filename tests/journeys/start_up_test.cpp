@@ -81,7 +81,6 @@ TEST_F(StartUp, TheGaugeFollowsASlowDownload) {
   Launch();
   // Half of the file has come, or all of that but the last buffer.
   driver->Until([&] { return Shows("3/5") && (Shows("49%") || Shows("50%")); });
-  Steps("wait 0.5\nshot title_download.png");
   server.SetFault("Linux/sound", ContentServer::Fault::None);
   Arrive("Lobby");
 }
@@ -152,6 +151,8 @@ TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
     }
     if (*table) output.AddBundled("CSVData/MusicInfo.csv", ToBytes(table));
     output.AddServerFile("PreferenceData.csv", ToBytes("Key,Value\nstring,string\n"));
+    output.AddServerFile("DownloadList.csv",
+                         ToBytes("Index,DownloadBundleName\nint,string\n1,CSVData\n2,Sound\n3,Font\n"));
     content_tool::Publish(content_tool::MakeServerFolder(output, options.ReadSettings().Text("fileKey")),
                           served.Path() / "Linux");
     ExpectRefusal("Table Load Fail");
@@ -172,7 +173,7 @@ TEST_F(Title, TheBackKeyAsksWhetherToQuitOnceTheFadeIsOver) {
 
 TEST_F(Title, AFailedTrackTestSaysSoAndQuits) {
   Launch();
-  Arrive("Title");
+  Steps("until text Tuning the guitar");
   SoundManager::Instance().OnAnalyzeFailed();
   Steps("until text cannot play sound in time\npress MessageBox.ClickConfirmBtn\nwait 0.3");
   EXPECT_TRUE(HasQuit());

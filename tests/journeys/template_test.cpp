@@ -11,7 +11,6 @@
 #include "engine/core/template_audit.h"
 #include "engine/graphics/text/utf8.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/layout.h"
 #include "scenes/scene_controll_manager.h"
 #include "services/packet/packet_manager.h"
 #include "support/engine_test.h"
@@ -46,20 +45,18 @@ void ExpectGlyphs(const std::string& text) {
   }
 }
 
-// Leaves each label in the last language.
-void ExpectSoundLabels(Node& root) {
-  root.ForEachInTree([](Node& node) {
+// A hidden label has not taken its words yet, and is given them here.
+void ExpectSoundLabels(Node& root, LanguageType language) {
+  root.ForEachInTree([language](Node& node) {
     auto* label = node.Get<UI::CommonText>();
     if (!label) return;
-    ExpectGlyphs(label->GetText());
-    if (label->_language.empty()) return;
-    EXPECT_TRUE(HasEveryLanguage(label->_language)) << "no text " << label->_language;
-    for (const LanguageType language : kLanguages) {
+    if (!label->_language.empty()) {
+      EXPECT_TRUE(HasEveryLanguage(label->_language)) << "no text " << label->_language;
       label->font = FontUtility::GetFontResource(language);
-      label->SetText(LanguageUtility::GetDescription(label->_language, language));
-      if (!label->bestFit || label->GetNode().Parent()->Get<LayoutGroup>()) continue;
-      EXPECT_FALSE(label->Overflows()) << label->_language << " does not fit: " << label->GetText();
+      label->SetText(LanguageUtility::GetDescription(label->_language));
     }
+    ExpectGlyphs(label->GetText());
+    EXPECT_FALSE(label->bestFit && label->Overflows()) << "too long even when shrunk: " << label->GetText();
   });
 }
 
@@ -82,10 +79,14 @@ std::set<std::string> KeysNamedIn(std::string_view source) {
 }
 
 using Templates = JourneyTest;
+class TemplatesInALanguage : public JourneyTest, public WithParamInterface<LanguageType> {};
+INSTANTIATE_TEST_SUITE_P(All, TemplatesInALanguage, ValuesIn(kLanguages),
+                         [](const auto& each) { return std::to_string(each.index); });
 
-TEST_F(Templates, EverySceneAndTemplateIsWhole) {
+TEST_P(TemplatesInALanguage, EverySceneAndTemplateIsWhole) {
   const TemplateAudit audit;
   options.developer = true;
+  language = GetParam();
   Launch();
   // A missing picture, skeleton or animation is logged.
   std::vector<std::string> complaints;
@@ -98,7 +99,7 @@ TEST_F(Templates, EverySceneAndTemplateIsWhole) {
     SCOPED_TRACE(name);
     EXPECT_THAT(audit.Faults(), IsEmpty());
     EXPECT_THAT(std::exchange(complaints, {}), IsEmpty());
-    ExpectSoundLabels(root);
+    ExpectSoundLabels(root, GetParam());
   };
   inspect("what lasts", Scenes().PersistentRoot());
 
@@ -143,9 +144,8 @@ TEST_F(Templates, EveryKeyInTheSourcesHasItsTextsAndEveryTextItsGlyphs) {
 TEST_F(Templates, TwoHundredSceneChangesLeaveNothingBehind) {
   LaunchToLobby();
   // The lobby comes last, so that it is where things are counted.
-  std::vector<SceneType> round{SceneType::Loading, SceneType::Logo, SceneType::Title};
-  if (!SceneCtr().GetSceneName(SceneType::Ingame).empty()) round.push_back(SceneType::Ingame);
-  round.push_back(SceneType::Lobby);
+  using enum SceneType;
+  const std::array round{Loading, Logo, Title, Ingame, Lobby};
   const auto countsAfter = [&](std::size_t changes) {
     for (std::size_t i = 0; i < changes; ++i) {
       SceneCtr().LoadScene(round[i % round.size()], /*async=*/false);

@@ -35,7 +35,8 @@ std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
   std::shared_ptr<Bundle> bundle = intact ? Bundle::FromMemory(std::move(*plain)) : nullptr;
   if (!bundle) {
     console::Warning("The cached bundle {} is damaged", name);
-    _bundleInfo.RemoveBundleInfo(name);
+    // The file goes too: without its hash, the next try would take it for sound.
+    Delete(name);
   }
   return bundle;
 }
