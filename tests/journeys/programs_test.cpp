@@ -24,11 +24,12 @@ class Process {
   };
 
   Process(const TempFolder& folder, std::string_view command, std::string_view display = {})
-      : output_(popen(fmt::format("echo $$; cd '{}' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LC_ALL=C "
-                                  "LANGUAGE= SDL_AUDIODRIVER=dummy XDG_DATA_HOME=\"$PWD\" DISPLAY={} '{}'/{} 2>&1",
-                                  folder.Path().string(), display, (BuildDir() / "bin").string(), command)
-                          .c_str(),
-                      "r")) {
+      : output_(popen(
+            fmt::format("echo $$; cd '{}' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LC_ALL=C "
+                        "LANGUAGE= SDL_AUDIODRIVER=dummy XDG_DATA_HOME=\"$PWD\" DISPLAY={} '{}'/{} 2>&1",
+                        folder.Path().string(), display, (BuildDir() / "bin").string(), command)
+                .c_str(),
+            "r")) {
     if (std::fscanf(output_, "%d%*c", &id_) != 1) throw std::runtime_error("the shell did not start");
   }
   ~Process() {
@@ -82,7 +83,8 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive", "SCRIPT"},
       {"zirize-drive none.txt", "Cannot read the script none.txt"},
       {"zirize-drive slip.txt", "slip.txt:2: jump"},
-      {"zirize-drive in_vain.txt", "in_vain.txt:2: press Nobody.Home: gave up after 60 s; scene Lobby, showing ["},
+      {"zirize-drive in_vain.txt",
+       "in_vain.txt:2: press Nobody.Home: gave up after 60 s; scene Lobby, showing ["},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
 
@@ -135,7 +137,9 @@ TEST_F(Driving, TimeStandsStillInTheBackgroundAndALoggedExceptionFailsTheRun) {
   Launch();
   Steps("background\nwait 10\nforeground\nwait 0.5");
   EXPECT_EQ(engine::Scenes().ActiveName(), "Logo");
-  engine::Runtime::Current().On(engine::Phase::Input).Add([] { throw std::runtime_error("a snapped string"); });
+  engine::Runtime::Current().On(engine::Phase::Input).Add([] {
+    throw std::runtime_error("a snapped string");
+  });
   EXPECT_THAT([&] { Steps("wait 1"); },
               ThrowsMessage<drive::Failure>(AllOf(HasSubstr("a snapped string"), HasSubstr("scene Logo"),
                                                   HasSubstr("Put on your headphones"))));

@@ -1,10 +1,10 @@
 // The dialogs that last across scenes, in their real templates.
+#include "engine/ui/controls/reachable_controls.h"
 #include "screens/common/kit.h"
 #include "support/journey_test.h"
 #include "ui/dialogs/instance_message.h"
 #include "ui/dialogs/loading_block.h"
 #include "ui/dialogs/message_box.h"
-#include "engine/ui/controls/reachable_controls.h"
 
 namespace Melvo {
 namespace {

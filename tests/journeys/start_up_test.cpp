@@ -61,8 +61,8 @@ TEST_F(StartUp, TheFirstStartDownloadsEveryBundleAndTheSecondNone) {
   std::erase_if(milestones, [](const std::string& event) {
     return !event.starts_with("Bundle_") && !event.starts_with("Analyze");
   });
-  EXPECT_THAT(milestones, ElementsAre("Bundle_DownLoad_Start", "Bundle_DownLoad_End", "AnalyzeAudioTrack_Start",
-                                      "AnalyzeAudioTrack_End"));
+  EXPECT_THAT(milestones, ElementsAre("Bundle_DownLoad_Start", "Bundle_DownLoad_End",
+                                      "AnalyzeAudioTrack_Start", "AnalyzeAudioTrack_End"));
 
   PrepareSave([](LocalGameData& save) { save._playerInfoData.Gold = 77; });
   Launch();
@@ -113,7 +113,8 @@ TEST_F(StartUp, AMissingServerEndsInTheErrorBox) {
 }
 
 TEST_F(StartUp, NothingIsFetchedAfterAFailedStep) {
-  for (const char* file : {"Linux/Linux", "Linux/DownloadList.csv", "Linux/font", "Linux/thema/ingamebg/lake"}) {
+  for (const char* file :
+       {"Linux/Linux", "Linux/DownloadList.csv", "Linux/font", "Linux/thema/ingamebg/lake"}) {
     server.SetFault(file, ContentServer::Fault::NotFound);
     ExpectRefusal("could not be loaded");
     EXPECT_EQ(server.TakeRequests().back(), file);
@@ -140,7 +141,8 @@ TEST_F(StartUp, TheNextStartMendsEveryDamagedBundle) {
   ExpectRefusal("Bundle Load Fail : Sound");
   server.TakeRequests();
   LaunchToLobby();
-  EXPECT_THAT(server.TakeRequests(), AllOf(IsSupersetOf({"Linux/sound", "Linux/zirizemode"}), Not(Contains("Linux/font"))));
+  EXPECT_THAT(server.TakeRequests(),
+              AllOf(IsSupersetOf({"Linux/sound", "Linux/zirizemode"}), Not(Contains("Linux/font"))));
 }
 
 TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
@@ -152,11 +154,24 @@ TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
     if (*table) output.AddBundled("CSVData/MusicInfo.csv", ToBytes(table));
     output.AddServerFile("PreferenceData.csv", ToBytes("Key,Value\nstring,string\n"));
     output.AddServerFile("DownloadList.csv",
-                         ToBytes("Index,DownloadBundleName\nint,string\n1,CSVData\n2,Sound\n3,Font\n"));
+                         ToBytes("index,assetBundleName\nint,string\n1,CSVData\n2,Sound\n3,Font\n"));
     content_tool::Publish(content_tool::MakeServerFolder(output, options.ReadSettings().Text("fileKey")),
                           served.Path() / "Linux");
     ExpectRefusal("Table Load Fail");
   }
+}
+
+TEST_F(StartUp, StartingAgainStopsTheSequenceThatRuns) {
+  Launch();
+  Steps("until text Setting the stage\nwait 0.5");
+  LoginManager::Instance().StartLogin();
+  Arrive("Lobby");
+  EXPECT_EQ(std::ranges::count(server.TakeRequests(), "Linux/PreferenceData.csv"), 1);
+
+  LoginManager::Instance().Restart();
+  Steps("until scene Title\nuntil text Setting the stage");
+  EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
+  Arrive("Lobby");
 }
 
 using Title = JourneyTest;

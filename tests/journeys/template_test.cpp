@@ -63,12 +63,14 @@ void ExpectSoundLabels(Node& root, LanguageType language) {
 // The quoted capitals between a place that takes a key and the end of that argument.
 std::set<std::string> KeysNamedIn(std::string_view source) {
   std::set<std::string> keys;
-  for (const std::string_view place : {"GetDescription(", "GetDescriptionFormat(", "Localise(", "AnalyzeMessage(",
-                                       ".key = ", ".titleKey = ", "_language = "}) {
+  for (const std::string_view place : {"GetDescription(", "GetDescriptionFormat(", "Localise(",
+                                       "AnalyzeMessage(", ".key = ", ".titleKey = ", "_language = "}) {
     for (std::size_t at = source.find(place); at != source.npos; at = source.find(place, at + 1)) {
       const std::string_view argument = source.substr(at, source.find_first_of(",;)}", at) - at);
-      for (std::size_t quote = argument.find('"'); quote != argument.npos; quote = argument.find('"', quote + 1)) {
-        const std::size_t end = argument.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789", quote + 1);
+      for (std::size_t quote = argument.find('"'); quote != argument.npos;
+           quote = argument.find('"', quote + 1)) {
+        const std::size_t end =
+            argument.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789", quote + 1);
         if (end != argument.npos && end > quote + 1 && argument[end] == '"') {
           keys.emplace(argument.substr(quote + 1, end - quote - 1));
         }
@@ -134,7 +136,8 @@ TEST_F(Templates, EveryKeyInTheSourcesHasItsTextsAndEveryTextItsGlyphs) {
 
   const CSVDataManager& tables = CSVDataManager::Instance();
   for (const auto& [key, row] : tables.LANGUAGE) {
-    for (const LanguageType language : kLanguages) ExpectGlyphs(LanguageUtility::GetDescription(key, language));
+    for (const LanguageType language : kLanguages)
+      ExpectGlyphs(LanguageUtility::GetDescription(key, language));
   }
   for (const MusicInfoCSVData& song : tables.MUSICINFO) {
     ExpectGlyphs(song._titleKorean + song._artistKorean + song._titleEnglish + song._artistEnglish);

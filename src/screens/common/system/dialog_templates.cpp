@@ -60,6 +60,7 @@ void BuildMessageBox(Node& root) {
   box._notifyText = Label(
       panel, {.at = {0, (kBelow - kAbove) / 2}, .size = {kFill - 2 * kMargin, kFill - kAbove - kBelow}});
   box._notifyText->lineSpacing = 1.15f;
+  box._notifyText->minFontSize = kCaption.size;
   FitHeight(panel, *box._notifyText, 960);
 
   Node& buttons =

@@ -14,8 +14,9 @@ void BuildLoadingScene(Node& root) {
 
   Node& canvas = MakeCanvas(root.AddChild("Canvas"), kScreenOrder);
   Wall(canvas);
-  Group(canvas, "Strings", {.at = {0, 48}, .size = {0, 0}})
-      .Add<SkeletonGraphic>(LoadSkeleton("skeletons/waiting"), "idle");
+  Node& strings = Group(canvas, "Strings", {.at = {0, 80}, .size = {0, 0}});
+  strings.transform.scale = {1.6f, 1.6f, 1};
+  strings.Add<SkeletonGraphic>(LoadSkeleton("skeletons/waiting"), "idle");
   // From the left, so that the word stands still while its dots grow.
   Label(canvas, {.at = {56, -72}, .size = {240, 0}, .style = kBody.In(kCream), .align = Alignment::Left})
       .GetNode()
