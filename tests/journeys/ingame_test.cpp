@@ -7,6 +7,7 @@
 #include "engine/ui/controls/reachable_controls.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/ingame/ingame_scene.h"
+#include "screens/ingame/panels/ingame_continue_ui.h"
 #include "support/journey_test.h"
 
 namespace Melvo {
@@ -72,7 +73,7 @@ constexpr auto kOfferIsUp = "until control IngameContinueUI.OnClickClose";
 TEST_F(IngameJourney, TheTutorialContinuesForFreeAfterAWrongTouch) {
   OpenSong(200, 0);
   EXPECT_TRUE(Shows("1. Twinkle, Twinkle"));
-  EXPECT_TRUE(Shows("D F J K"));
+  EXPECT_TRUE(Shows("D  F  J  K"));
   PlayFromStart(2);
 
   const auto& next = *Run().FrontNote();
@@ -138,7 +139,7 @@ TEST_F(IngameJourney, ThePauseMenuHoldsTheRunAndLeadsToReplayAndHome) {
   Steps("press IngameMenu.ClickHomeBtn\npress IngameMenu.ClickHomeCancel\npress IngameMenu.ClickContinueBtn");
   Steps("play 3");
   EXPECT_EQ(Score(), 6);
-  EXPECT_THAT(NewEvents(), ElementsAre(kStarted));
+  EXPECT_THAT(NewEvents(), ElementsAre(kStarted, "activate_app"));
 
   Steps("press IngameMenu.MenuOpen\npress IngameMenu.ClickReplayBtn");
   DoubleTap("IngameMenu.ClickReplayOk");
@@ -168,6 +169,31 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   Steps("play 4");
   EXPECT_EQ(Score(), 8);
   EXPECT_EQ(Run()._playInfo->ContinueCount(), 0);
+}
+
+TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {
+  using enum LanguageType;
+  constexpr float kSmallestText = 24;
+  for (const LanguageType chosen : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+    language = chosen;
+    OpenSong(200);
+    Node& scene = SceneCtr().GetScene()->GetNode();
+    scene.GetInChildren<IngameContinueUI>()->Open({.getStar = 3, .getCrown = 3, .continueCount = 2});
+    for (const char* part :
+         {"Hud/StartPanel", "Hud/TopStrip", "Popups/Continue", "Popups/Menu", "Popups/PausePanel"}) {
+      std::vector<Node*> nodes;
+      scene.Find(part)->ForEachInTree([&](Node& node) { nodes.push_back(&node); });
+      for (Node* node : nodes) node->SetActive(true);
+      host.RunFrames(2);
+      for (Node* node : nodes) {
+        auto* text = node->Get<UI::CommonText>();
+        if (!text || text->GetText().empty()) continue;
+        EXPECT_NE(text->GetText(), text->_language);
+        EXPECT_FALSE(text->Overflows()) << text->GetText();
+        EXPECT_GE(text->FittedFontSize(), kSmallestText) << text->GetText();
+      }
+    }
+  }
 }
 
 TEST_F(IngameJourney, TheBackKeyLeavesTheStartPanel) {

@@ -56,9 +56,9 @@ void BuildCentre(PlayScoreUI& hud, Node& root) {
 
 TextCountAnimation& BuildSideCounter(Node& root, std::string_view icon) {
   Node& plaque =
-      AddPlaque(root, {.at = {-112, kStripY}, .size = {176, 88}, .anchor = kTopRight, .hidden = true});
-  Picture(plaque, icon, {.at = {-44, 0}, .size = {56, 56}});
-  return AddCounter(plaque, Label(plaque, {.at = {28, 0}, .size = {80, 0}, .style = kHeadline.In(kCream)}),
+      AddPlaque(root, {.at = {-112, kStripY}, .size = {160, 88}, .anchor = kTopRight, .hidden = true});
+  Picture(plaque, icon, {.at = {-36, 0}, .size = {56, 56}});
+  return AddCounter(plaque, Label(plaque, {.at = {32, 0}, .size = {64, 0}, .style = kHeadline.In(kCream)}),
                     0.3f);
 }
 
@@ -86,7 +86,7 @@ void AddRibbon(Node& parent, std::string headlineKey, std::string hintKey) {
   ribbon.Add<PopIn>(0.3f);
   Label(ribbon, {.at = {0, 12}, .size = {416, 0}, .key = std::move(headlineKey), .style = kHeadline});
   Node& hint =
-      Plate(ribbon, {.at = {0, -104}, .size = {480, 64}, .color = kEspresso.WithAlpha(0.8f), .radius = 32})
+      Plate(ribbon, {.at = {0, -104}, .size = {480, 64}, .color = kEspresso.WithAlpha(0.94f), .radius = 32})
           .GetNode();
   Label(hint, {.key = std::move(hintKey), .style = kBody.In(kCream)});
 }

@@ -68,7 +68,7 @@ void BuildControls(IngameMusicInfo& panel, Node& controls) {
                       .click = Bind(panel, "OnClickClearModeStart")});
 
   const PlateOptions hintPlate{
-      .at = {0, -416}, .size = {kContentWidth, 112}, .color = kEspresso.WithAlpha(0.8f)};
+      .at = {0, -416}, .size = {kContentWidth, 112}, .color = kEspresso.WithAlpha(0.94f)};
   Node& hints = Plate(controls, hintPlate).GetNode();
   Label(hints, {.at = {0, 20}, .key = "INGAME_HOW_TO_PLAY", .style = kCaption.In(kCream)});
   Label(hints, {.at = {0, -20}, .key = "INGAME_KEYS", .style = kCaption.In(kAmber)});
