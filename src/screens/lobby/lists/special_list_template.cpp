@@ -7,8 +7,8 @@ namespace {
 using namespace kit;
 
 // A special song's card has a second tier, for its buttons.
-constexpr float kHeadY = 48;
-constexpr float kButtonsY = -60;
+constexpr float kHeadY = 52;
+constexpr float kButtonsY = -64;
 constexpr Vec2 kButtonSize{224, kTouchSize};
 constexpr Vec2 kMainButtonAt{-16 - kButtonSize.x / 2, kButtonsY};
 
@@ -74,7 +74,7 @@ void BuildRow(Node& row) {
 
 MusicSpecialScrollController& BuildSpecialList(Node& parent) {
   auto& list = SongList<MusicSpecialScrollController>(parent, BuildRow);
-  list._baseHeight = 256;
+  list._baseHeight = 264;
   return list;
 }
 

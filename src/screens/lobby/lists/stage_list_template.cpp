@@ -35,18 +35,19 @@ void BuildFrame(MusicListScrollItem& item, Node& row) {
   Node& title =
       Group(row, "Title", {.at = {0, kTitleHeight / 2 - 4}, .size = {kFill, kTitleHeight}, .anchor = kTop});
   item._lvTitleGroupObject = title;
-  Picture(title, "common/level_badge", {.at = {kCoverX, 0}, .size = {64, 64}, .anchor = kLeft});
-  item._groupLVtxt =
-      OnLayer(RowLayer::Words, Label(title, {.at = {kCoverX, 0}, .size = {44, 0}, .anchor = kLeft}));
-  OnLayer(RowLayer::Words, Label(title, {.at = {kLinesX + 44, 0},
-                                         .size = {88, 0},
+  Picture(title, "common/plectrum", {.at = {kCoverX, -2}, .size = {48, 48}, .anchor = kLeft, .color = kAmber});
+  OnLayer(RowLayer::Words, Label(title, {.at = {kLinesX + 36, 0},
+                                         .size = {80, 0},
                                          .anchor = kLeft,
                                          .key = "MUSICLIST_LEVEL",
-                                         .style = kBody.In(kQuietCream),
-                                         .align = Alignment::Left}));
-  Plate(
-      title,
-      {.at = {-208, 0}, .size = {400, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
+                                         .style = kBody.In(kCream),
+                                         .align = Alignment::Right}));
+  item._groupLVtxt = OnLayer(RowLayer::Words, Label(title, {.at = {kLinesX + 110, 0},
+                                                            .size = {48, 0},
+                                                            .anchor = kLeft,
+                                                            .style = kBody.In(kNoteInk),
+                                                            .align = Alignment::Left}));
+  Plate(title, {.at = {-192, 0}, .size = {368, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
 }
 
 void BuildNormalBody(MusicListScrollItem& item, Node& row) {

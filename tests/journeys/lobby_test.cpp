@@ -1,0 +1,298 @@
+#include <set>
+
+#include "app/global_value_utility.h"
+#include "audio/sound_manager.h"
+#include "data/state/data_manager.h"
+#include "data/tables/csv_data_manager.h"
+#include "engine/ui/controls/reachable_controls.h"
+#include "engine/ui/visible_graphics.h"
+#include "screens/lobby/lists/like_list.h"
+#include "screens/lobby/lists/special_list.h"
+#include "screens/lobby/lists/stage_list.h"
+#include "screens/lobby/lobby_scene.h"
+#include "screens/lobby/pages/home_menu_item.h"
+#include "screens/lobby/pages/music_menu_item.h"
+#include "support/journey_test.h"
+#include "ui/text/common_text.h"
+
+namespace Melvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::AnalyticsEvents;
+
+using Progress = LocalMusicInfoData::LocalMusicInfo;
+
+constexpr int kTopLevel = 6;
+
+class Lobby : public testing_support::JourneyTest {
+ protected:
+  void Enter(LocalPlayerInfoData player, std::vector<Progress> songs = {}) {
+    PrepareSave([=](LocalGameData& save) {
+      save._playerInfoData = player;
+      save._musicInfoData._musicInfos = songs;
+    });
+    Restart();
+  }
+
+  void Restart() {
+    LaunchToLobby();
+    driver->Until([] { return SceneCtr().GetScene()->LoadedDone(); });
+  }
+
+  void OpenTab(TabMenuType tab) { driver->Press("MusicMenuItem.OnClickTab", static_cast<int>(tab)); }
+
+  void ScrollDown() {
+    Steps("touch down 0 300 1100\ntouch move 0 300 1050\ntouch move 0 300 500\nwait 0.3\ntouch up 0 300 500\nwait 1");
+  }
+
+  // The numbers of the songs whose control can be reached, from the top.
+  static std::vector<std::string> SongsWith(std::string_view label) {
+    std::vector<std::string> numbers;
+    for (const auto& reachable : ReachableControls(label)) {
+      numbers.push_back(reachable.control->GetNode().GetInParents<SongCard>()->_musicIndexText->GetText());
+    }
+    return numbers;
+  }
+
+  static std::vector<std::string> LikedSongs() { return SongsWith("MusicLikeScrollItem.OnClickLikeOff"); }
+  static std::vector<std::string> SongsOnSale() { return SongsWith("MusicSpecialScrollItem.OnClickUnlock"); }
+};
+
+TEST_F(Lobby, PagesSlideAndTheHomePageStartsItsSuggestion) {
+  Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 2}});
+  const LobbyMenuController& pages = *SceneCtr().GetScene<LobbyScene>()->_lobbyMenuController;
+  const auto xOf = [&](LobbyMenuType page) { return pages.GetMenuItem(page)->Item->GetNode().transform.position.x; };
+  EXPECT_EQ(pages.CurrentMenu(), LobbyMenuType::Music);
+
+  Steps("press BottomMenu.OnClickMenu 1\npress BottomMenu.OnClickMenu 3");
+  EXPECT_EQ(pages.CurrentMenu(), LobbyMenuType::Home) << "a press during a slide is ignored";
+  EXPECT_LT(xOf(LobbyMenuType::Home), 0);
+  EXPECT_FLOAT_EQ(xOf(LobbyMenuType::Music) - xOf(LobbyMenuType::Home), 770);
+
+  Steps("until text 2. Ode to Joy\npress HomeMenuItem.OnClickPlay\nuntil scene Ingame");
+  EXPECT_EQ(GlobalValueUtility::Instance().PlayMusicIndex, 2);
+  EXPECT_THAT(AnalyticsEvents(), Contains("PlayMusic_Start PlayStart_Location=Home MusicIndex=2"));
+}
+
+TEST_F(Lobby, OnceAllSongsHaveTheirCrownsTheSuggestionIsOfThePlayersLevel) {
+  std::vector<Progress> mastered;
+  for (int song = 1; song <= 6; ++song) mastered.push_back({.MusicIndex = song, .GetStar = 3, .GetCrown = 3});
+  Enter({.Level = 2}, mastered);
+  std::set<int> suggested;
+  for (int i = 0; i < 50; ++i) suggested.insert(HomeMenuItem::GetDefaultMusicIndex());
+  EXPECT_THAT(suggested, ElementsAre(4, 5, 6));
+
+  CSVDataManager::Instance().MUSICGROUPINFO.resize(1);
+  EXPECT_EQ(HomeMenuItem::GetDefaultMusicIndex(), -1);
+}
+
+TEST_F(Lobby, TheStageListLocksByLevelAndSkipsWhatTheTablesLack) {
+  Enter({.Level = 1});
+  EXPECT_THAT(SongsWith("MusicListScrollItem.OnClickPlay"), ElementsAre("1", "2"));
+  EXPECT_TRUE(Shows("Opens at level 2"));
+
+  auto& tables = CSVDataManager::Instance();
+  tables.MUSICGROUPINFO = {{1, true, {1, 999, 3}}, {2, true, {4}}, {77, true, {5}}};
+  tables.MUSICINFO[2].UnlockCount = 0;
+  OpenTab(TabMenuType::Stage);
+  using enum MusicListType;
+  using enum MusicScrollItemInfo::GroupPositionType;
+  const std::vector<MusicScrollItemInfo> rows{{1, 1, Normal, Top, 3},
+                                              {1, 3, Secreat, Bottom, 3},
+                                              {1, -1, Line, Center, 1},
+                                              {2, 4, Lock, Top, 1},
+                                              {2, -1, Line, Center, 1}};
+  EXPECT_EQ(MusicListScrollController::Instance()->Rows(), rows);
+  EXPECT_THAT(SongsWith("MusicListScrollItem.OnClickPlay"), ElementsAre("1", "3"));
+}
+
+TEST_F(Lobby, CrownsReplaceStarsAndGlint) {
+  Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 3, .GetCrown = 1}, {.MusicIndex = 2, .GetStar = 2}});
+  const auto buttons = ReachableControls("MusicListScrollItem.OnClickPlay");
+  const SongPoints& crowned = *buttons[0].control->GetNode().GetInParents<SongCard>()->_points;
+  const SongPoints& starred = *buttons[1].control->GetNode().GetInParents<SongCard>()->_points;
+  EXPECT_EQ(starred._pointImages[1]->color, starred._starPointColor);
+  EXPECT_EQ(starred._pointImages[2]->color, starred._emptyPointColor);
+  EXPECT_EQ(crowned._pointImages[1]->sprite, crowned._crownEmptySprite);
+  for (const SpritePtr& frame : crowned._crownPointSprites) {
+    driver->Until([&] { return crowned._pointImages[0]->sprite == frame; });
+  }
+}
+
+TEST_F(Lobby, ASecretSongOpensAtItsLastStar) {
+  Enter({.Level = kTopLevel}, {{.MusicIndex = 1, .GetStar = 1}, {.MusicIndex = 2, .GetStar = 3}});
+  EXPECT_TRUE(Shows("4/5"));
+  EXPECT_FALSE(Shows("Brother John"));
+
+  RunScript("two_stars_in_the_first_song.txt");
+  Arrive("Lobby");
+  EXPECT_EQ(SavedGame()._musicInfoData._musicInfos.at(0).GetStar, 2);
+  EXPECT_TRUE(Shows("Brother John"));
+
+  Restart();
+  Steps("press MusicListScrollItem.OnClickPlay 3\nuntil scene Ingame");
+  EXPECT_THAT(AnalyticsEvents(), Contains("PlayMusic_Start PlayStart_Location=MusicList_Stage MusicIndex=3"));
+}
+
+TEST_F(Lobby, TheListKeepsItsPlaceAcrossARun) {
+  Enter({.Level = kTopLevel});
+  ScrollDown();
+  const auto place = [] {
+    return MusicListScrollController::Instance()->CachedScrollRect().content->transform.position.y;
+  };
+  const float before = place();
+  const auto songs = SongsWith("MusicListScrollItem.OnClickPlay");
+  ASSERT_GT(before, 500);
+
+  Steps("press MusicListScrollItem.OnClickPlay 2");
+  RunScript("leave_a_run.txt");
+  Arrive("Lobby");
+  EXPECT_NEAR(place(), before, 0.5f);
+  EXPECT_EQ(SongsWith("MusicListScrollItem.OnClickPlay"), songs);
+}
+
+TEST_F(Lobby, SongsAreLikedSortedAndUnliked) {
+  std::vector<Progress> songs{{.MusicIndex = 1, .GetStar = 1}, {.MusicIndex = 5, .GetStar = 3, .IsLike = true}};
+  for (const int song : {7, 8, 10, 11, 13, 14, 16}) songs.push_back({.MusicIndex = song, .GetStar = 2, .IsLike = true});
+  Enter({.Level = kTopLevel}, songs);
+  Steps("press MusicListScrollItem.OnClickBookMark 1\npress MusicListScrollItem.OnClickBookMark 2");
+  Steps("press MusicListScrollItem.OnClickBookMark 3\npress MusicListScrollItem.OnClickBookMark 3");
+
+  OpenTab(TabMenuType::Like);
+  const auto firstThree = [] { return std::vector{LikedSongs().at(0), LikedSongs().at(1), LikedSongs().at(2)}; };
+  for (const std::vector<std::string>& order :
+       {std::vector<std::string>{"1", "2", "5"}, {"16", "14", "13"}, {"2", "1", "7"}, {"5", "7", "8"}}) {
+    EXPECT_EQ(firstThree(), order);
+    ScrollDown();
+    Steps("press MusicLikeScrollController.OnClickSort");
+  }
+
+  ScrollDown();
+  const auto scrolled = LikedSongs();
+  ASSERT_EQ(scrolled.back(), "16");
+  driver->Press("MusicLikeScrollItem.OnClickLikeOff", static_cast<int>(scrolled.size()));
+  EXPECT_THAT(firstThree(), ElementsAre("1", "2", "5"));
+
+  Restart();
+  OpenTab(TabMenuType::Like);
+  EXPECT_THAT(firstThree(), ElementsAre("1", "2", "5"));
+  ScrollDown();
+  EXPECT_EQ(LikedSongs().back(), "14");
+}
+
+TEST_F(Lobby, AnEmptyLikedListSaysSo) {
+  Enter({.Level = 1}, {{.MusicIndex = 1, .IsLike = true}});
+  OpenTab(TabMenuType::Like);
+  EXPECT_FALSE(Shows("Tap a song's heart"));
+  Steps("press MusicLikeScrollItem.OnClickLikeOff\nuntil text Tap a song's heart");
+  EXPECT_THAT(LikedSongs(), IsEmpty());
+}
+
+TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {
+  Enter({.Level = 1, .Gold = 2000, .Ruby = 25});
+  OpenTab(TabMenuType::Special);
+  EXPECT_THAT(SongsOnSale(), ElementsAre("S1", "S2", "S3"));
+  const Node& notice = *Scenes().ActiveRoot().GetInChildren<MusicMenuItem>()->_notyIconGroup;
+  EXPECT_TRUE(notice.IsActiveSelf());
+  const Vec2 firstBuyButton = ReachableControls("MusicSpecialScrollItem.OnClickUnlock").front().point;
+
+  Steps("press MusicSpecialScrollItem.OnClickUnlock 2");
+  EXPECT_THAT(SongsOnSale(), ElementsAre("S3"));
+  EXPECT_FALSE(notice.IsActiveSelf());
+  host.Tap(firstBuyButton);
+  Steps("wait 0.2");
+
+  // The next purchase redraws this row, which had no record when the list was built.
+  Steps("press MusicSpecialScrollItem.OnClickBookMark\npress MusicSpecialScrollItem.OnClickUnlock");
+  const auto hearts = ReachableControls("MusicSpecialScrollItem.OnClickBookMark");
+  EXPECT_TRUE(hearts.at(0).control->GetNode().GetInParents<SongCard>()->_bookMarkOn->IsActiveSelf());
+
+  Restart();
+  EXPECT_EQ(DataManager::PlayerInfo().Gold, 0);
+  EXPECT_EQ(DataManager::PlayerInfo().Ruby, 5);
+  OpenTab(TabMenuType::Special);
+  EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), ElementsAre("S2", "S3"));
+  Steps("press MusicSpecialScrollItem.OnClickPlay\nuntil scene Ingame");
+  EXPECT_THAT(AnalyticsEvents(), Contains("PlayMusic_Start PlayStart_Location=MusicList_Special MusicIndex=20"));
+}
+
+TEST_F(Lobby, APreviewStartsIsReplacedAndEnds) {
+  constexpr std::string_view kPreview = "MusicSpecialScrollItem.OnClickPreviewMusicPlay";
+  Enter({.Level = 1});
+  OpenTab(TabMenuType::Special);
+  const AudioSource& source = *SoundManager::Instance().GlobalBGM();
+  const auto silentRows = SongsWith(kPreview);
+
+  driver->Press(kPreview, 1);
+  driver->Wait(0.5);
+  const auto first = source.Clip();
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(SongsWith(kPreview).front(), "S2");
+
+  driver->Press(kPreview, 1);
+  driver->Wait(0.5);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NE(source.Clip(), first);
+  EXPECT_THAT(SongsWith(kPreview), testing::AllOf(Contains("S1"), testing::Not(Contains("S2"))));
+
+  driver->Until([&] { return !source.IsPlaying(); });
+  driver->Wait(0.3);
+  EXPECT_EQ(SongsWith(kPreview), silentRows);
+
+  driver->Press(kPreview, 1);
+  driver->Until([&] { return source.IsPlaying(); });
+  OpenTab(TabMenuType::Stage);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+// The lists keep their advertisement buttons hidden, so this calls the rows directly.
+TEST_F(Lobby, AdvertisementsCountForSecretSongsAndHighlightPlays) {
+  Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 3}, {.MusicIndex = 2, .GetStar = 3}, {.MusicIndex = 3, .RemainAdCount = 3}});
+  for (const auto& button : ReachableControls("MusicListScrollItem.OnClickPlay")) {
+    button.control->GetNode().GetInParents<MusicListScrollItem>()->OnClickPlayAD();
+  }
+  EXPECT_EQ(SavedGame()._musicInfoData._musicInfos.at(2).RemainAdCount, 2);
+
+  OpenTab(TabMenuType::Special);
+  auto& row = *ReachableControls("MusicSpecialScrollItem.OnClickPreviewMusicPlay")
+                   .front()
+                   .control->GetNode()
+                   .GetInParents<MusicSpecialScrollItem>();
+  DataManager::SpecialMusicInfo().SetSpecialMusic(19, false, 0, DateTime::Now() + std::chrono::seconds(3));
+  row.StartRemaindTime();
+  Steps("until text 00:00:01");
+  driver->Until([&] { return !row._highlightRemaindTimeGroup->IsActiveSelf(); });
+
+  row.OnClickAdVideoPlay();
+  Steps("until scene Ingame");
+  EXPECT_EQ(GlobalValueUtility::Instance().PlayMusicIndex, 19);
+}
+
+TEST_F(Lobby, NoTextIsCutOffInAnyLanguage) {
+  const auto expectAllFits = [] {
+    for (Graphic* graphic : VisibleGraphics()) {
+      auto* text = dynamic_cast<UI::CommonText*>(graphic);
+      if (!text) continue;
+      EXPECT_FALSE(text->Overflows()) << text->GetText();
+      EXPECT_EQ(text->GetText(), text->OriginalText());
+      EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("_"))) << "a key without a text";
+    }
+  };
+  using enum LanguageType;
+  for (const LanguageType type : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+    language = type;
+    Enter({.Level = 5, .Gold = 999'999});
+    for (int screens = 0; screens < 6; ++screens, ScrollDown()) expectAllFits();
+    for (const char* step : {"MusicMenuItem.OnClickTab 2", "MusicMenuItem.OnClickTab 3", "BottomMenu.OnClickMenu 1",
+                             "BottomMenu.OnClickMenu 3", "BottomMenu.OnClickMenu 4"}) {
+      Steps(fmt::format("press {}\nwait 0.6", step));
+      expectAllFits();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Melvo
