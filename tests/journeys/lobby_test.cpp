@@ -273,8 +273,8 @@ TEST_F(Lobby, AdvertisementsCountForSecretSongsAndHighlightPlays) {
 
 TEST_F(Lobby, NoTextIsCutOffInAnyLanguage) {
   const auto expectAllFits = [] {
-    for (Graphic* graphic : VisibleGraphics()) {
-      auto* text = dynamic_cast<UI::CommonText*>(graphic);
+    for (const VisibleGraphic& visible : VisibleGraphics()) {
+      auto* text = dynamic_cast<UI::CommonText*>(visible.graphic);
       if (!text) continue;
       EXPECT_FALSE(text->Overflows()) << text->GetText();
       EXPECT_EQ(text->GetText(), text->OriginalText());

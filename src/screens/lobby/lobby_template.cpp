@@ -1,3 +1,4 @@
+#include "engine/ui/draw_layer.h"
 #include "screens/common/counters/counters_template.h"
 #include "screens/common/scene_frame.h"
 #include "screens/lobby/lobby_scene.h"
@@ -26,6 +27,13 @@ Node& EdgeBar(Node& screen, LobbyScene& scene, std::string name, Vec2 edge, floa
   slide._startDisAppear = true;
   scene._appearDisappearObject.emplace_back(slide);
   return bar;
+}
+
+// No picture in a bar covers a text, so all its texts can share one draw call.
+void DrawTextsLast(Node& bar) {
+  bar.ForEachInTree([](Node& node) {
+    if (node.Get<Text>()) node.Add<DrawLayer>().offset = 1;
+  });
 }
 
 void BuildTopBar(Node& bar, LobbyScene& scene, Binding openLevelInfo) {
@@ -67,6 +75,7 @@ void BuildLobby(Node& root) {
   scene._lobbyMenuController = BuildPages(screen, scene);
   scene._bottomMenuUi = BuildBottomMenu(EdgeBar(screen, scene, "BottomMenu", kBottom, kBottomMenuHeight));
   BuildTopBar(EdgeBar(screen, scene, "TopBar", kTop, kTopBarHeight), scene, {});
+  for (const auto& bar : scene._appearDisappearObject) DrawTextsLast(bar->GetNode());
 }
 
 }  // namespace Melvo

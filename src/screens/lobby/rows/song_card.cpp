@@ -19,7 +19,7 @@ void SongCard::Show(const MusicInfoCSVData& song) {
   ShowPictures(song);
 
   const auto* progress = DataManager::MusicInfo().GetMusicInfo(song.Index);
-  if (_points) _points->Show(progress);
+  if (_points && _points->GetNode().IsActiveInHierarchy()) _points->Show(progress);
   ShowLike(progress && progress->IsLike);
 
   for (SkeletonGraphic* decoration : _syncAnimationObjects) {
