@@ -18,7 +18,8 @@ void GrowTables(int songCount) {
   auto& songs = CSVDataManager::Instance().MUSICINFO;
   auto& groups = CSVDataManager::Instance().MUSICGROUPINFO;
   for (int copied = 0; std::ssize(songs) < songCount; ++copied) {
-    if (copied % kSongsInGroup == 0) groups.push_back({.Index = static_cast<int>(groups.size()) + 1, .Use = true});
+    if (copied % kSongsInGroup == 0)
+      groups.push_back({.Index = static_cast<int>(groups.size()) + 1, .Use = true});
     MusicInfoCSVData song = songs[copied % kStageSongs];
     song.Index = song.StageNum = static_cast<int>(songs.size()) + 1;
     groups.back().MusicIndex.push_back(song.Index);

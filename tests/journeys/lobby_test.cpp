@@ -45,7 +45,9 @@ class Lobby : public testing_support::JourneyTest {
   void OpenTab(TabMenuType tab) { driver->Press("MusicMenuItem.OnClickTab", static_cast<int>(tab)); }
 
   void ScrollDown() {
-    Steps("touch down 0 300 1100\ntouch move 0 300 1050\ntouch move 0 300 500\nwait 0.3\ntouch up 0 300 500\nwait 1");
+    Steps(
+        "touch down 0 300 1100\ntouch move 0 300 1050\ntouch move 0 300 500\nwait 0.3\ntouch up 0 300 "
+        "500\nwait 1");
   }
 
   // The numbers of the songs whose control can be reached, from the top.
@@ -64,7 +66,9 @@ class Lobby : public testing_support::JourneyTest {
 TEST_F(Lobby, PagesSlideAndTheHomePageStartsItsSuggestion) {
   Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 2}});
   const LobbyMenuController& pages = *SceneCtr().GetScene<LobbyScene>()->_lobbyMenuController;
-  const auto xOf = [&](LobbyMenuType page) { return pages.GetMenuItem(page)->Item->GetNode().transform.position.x; };
+  const auto xOf = [&](LobbyMenuType page) {
+    return pages.GetMenuItem(page)->Item->GetNode().transform.position.x;
+  };
   EXPECT_EQ(pages.CurrentMenu(), LobbyMenuType::Music);
 
   Steps("press BottomMenu.OnClickMenu 1\npress BottomMenu.OnClickMenu 3");
@@ -155,14 +159,18 @@ TEST_F(Lobby, TheListKeepsItsPlaceAcrossARun) {
 }
 
 TEST_F(Lobby, SongsAreLikedSortedAndUnliked) {
-  std::vector<Progress> songs{{.MusicIndex = 1, .GetStar = 1}, {.MusicIndex = 5, .GetStar = 3, .IsLike = true}};
-  for (const int song : {7, 8, 10, 11, 13, 14, 16}) songs.push_back({.MusicIndex = song, .GetStar = 2, .IsLike = true});
+  std::vector<Progress> songs{{.MusicIndex = 1, .GetStar = 1},
+                              {.MusicIndex = 5, .GetStar = 3, .IsLike = true}};
+  for (const int song : {7, 8, 10, 11, 13, 14, 16})
+    songs.push_back({.MusicIndex = song, .GetStar = 2, .IsLike = true});
   Enter({.Level = kTopLevel}, songs);
   Steps("press MusicListScrollItem.OnClickBookMark 1\npress MusicListScrollItem.OnClickBookMark 2");
   Steps("press MusicListScrollItem.OnClickBookMark 3\npress MusicListScrollItem.OnClickBookMark 3");
 
   OpenTab(TabMenuType::Like);
-  const auto firstThree = [] { return std::vector{LikedSongs().at(0), LikedSongs().at(1), LikedSongs().at(2)}; };
+  const auto firstThree = [] {
+    return std::vector{LikedSongs().at(0), LikedSongs().at(1), LikedSongs().at(2)};
+  };
   for (const std::vector<std::string>& order :
        {std::vector<std::string>{"1", "2", "5"}, {"16", "14", "13"}, {"2", "1", "7"}, {"5", "7", "8"}}) {
     EXPECT_EQ(firstThree(), order);
@@ -216,7 +224,8 @@ TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {
   OpenTab(TabMenuType::Special);
   EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), ElementsAre("S2", "S3"));
   Steps("press MusicSpecialScrollItem.OnClickPlay\nuntil scene Ingame");
-  EXPECT_THAT(AnalyticsEvents(), Contains("PlayMusic_Start PlayStart_Location=MusicList_Special MusicIndex=20"));
+  EXPECT_THAT(AnalyticsEvents(),
+              Contains("PlayMusic_Start PlayStart_Location=MusicList_Special MusicIndex=20"));
 }
 
 TEST_F(Lobby, APreviewStartsIsReplacedAndEnds) {
@@ -250,7 +259,9 @@ TEST_F(Lobby, APreviewStartsIsReplacedAndEnds) {
 
 // The lists keep their advertisement buttons hidden, so this calls the rows directly.
 TEST_F(Lobby, AdvertisementsCountForSecretSongsAndHighlightPlays) {
-  Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 3}, {.MusicIndex = 2, .GetStar = 3}, {.MusicIndex = 3, .RemainAdCount = 3}});
+  Enter({.Level = 1}, {{.MusicIndex = 1, .GetStar = 3},
+                       {.MusicIndex = 2, .GetStar = 3},
+                       {.MusicIndex = 3, .RemainAdCount = 3}});
   for (const auto& button : ReachableControls("MusicListScrollItem.OnClickPlay")) {
     button.control->GetNode().GetInParents<MusicListScrollItem>()->OnClickPlayAD();
   }
@@ -286,8 +297,9 @@ TEST_F(Lobby, NoTextIsCutOffInAnyLanguage) {
     language = type;
     Enter({.Level = 5, .Gold = 999'999});
     for (int screens = 0; screens < 6; ++screens, ScrollDown()) expectAllFits();
-    for (const char* step : {"MusicMenuItem.OnClickTab 2", "MusicMenuItem.OnClickTab 3", "BottomMenu.OnClickMenu 1",
-                             "BottomMenu.OnClickMenu 3", "BottomMenu.OnClickMenu 4"}) {
+    for (const char* step :
+         {"MusicMenuItem.OnClickTab 2", "MusicMenuItem.OnClickTab 3", "BottomMenu.OnClickMenu 1",
+          "BottomMenu.OnClickMenu 3", "BottomMenu.OnClickMenu 4"}) {
       Steps(fmt::format("press {}\nwait 0.6", step));
       expectAllFits();
     }

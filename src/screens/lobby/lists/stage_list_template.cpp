@@ -35,7 +35,8 @@ void BuildFrame(MusicListScrollItem& item, Node& row) {
   Node& title =
       Group(row, "Title", {.at = {0, kTitleHeight / 2 - 4}, .size = {kFill, kTitleHeight}, .anchor = kTop});
   item._lvTitleGroupObject = title;
-  Picture(title, "common/plectrum", {.at = {kCoverX, -2}, .size = {48, 48}, .anchor = kLeft, .color = kAmber});
+  Picture(title, "common/plectrum",
+          {.at = {kCoverX, -2}, .size = {48, 48}, .anchor = kLeft, .color = kAmber});
   OnLayer(RowLayer::Words, Label(title, {.at = {kLinesX + 36, 0},
                                          .size = {80, 0},
                                          .anchor = kLeft,
@@ -47,7 +48,9 @@ void BuildFrame(MusicListScrollItem& item, Node& row) {
                                                             .anchor = kLeft,
                                                             .style = kBody.In(kNoteInk),
                                                             .align = Alignment::Left}));
-  Plate(title, {.at = {-192, 0}, .size = {368, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
+  Plate(
+      title,
+      {.at = {-192, 0}, .size = {368, 2}, .anchor = kRight, .color = kFretWire.WithAlpha(0.4f), .radius = 1});
 }
 
 void BuildNormalBody(MusicListScrollItem& item, Node& row) {
