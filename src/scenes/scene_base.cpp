@@ -9,7 +9,9 @@
 #include "data/rules/language_utility.h"
 #include "engine/input/input.h"
 #include "scenes/scene_loader.h"
+#include "services/attribution_service.h"
 #include "services/packet/packet_manager.h"
+#include "services/push_utility.h"
 #include "ui/dialogs/loading_block.h"
 #include "ui/dialogs/message_box_utility.h"
 
@@ -115,7 +117,7 @@ int SceneBase::GetMaxSortingOrder(int sortingLayerID) const {
 }
 
 void SceneBase::DeviceNetworkStateChangeCallback(Reachability state) {
-  GetHooks().setAttributionOffline(state == Reachability::NotReachable);
+  AttributionService::Instance().SetOfflineMode(state == Reachability::NotReachable);
 }
 
 void SceneBase::UpdatePush() {
@@ -129,7 +131,7 @@ void SceneBase::UpdatePush() {
   LocalTime due = floor<days>(now) + kReminderHour;
   if (now >= due) due += days(1);
   for (const PushType push : {PushType::Softlaunching, PushType::Softlaunching2}) {
-    GetHooks().setPush(push, title, content, duration_cast<milliseconds>(due - now).count());
+    PushUtility::SetPush(push, title, content, duration_cast<milliseconds>(due - now).count());
     due += days(1);
   }
 }

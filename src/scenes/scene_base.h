@@ -7,7 +7,6 @@
 #include "scenes/newest_first.h"
 #include "scenes/pop_up.h"
 #include "scenes/scene_controll_manager.h"
-#include "services/push_type.h"
 
 namespace Melvo {
 
@@ -20,14 +19,6 @@ class SceneBase : public CommonBehaviour,
                   public ISceneControllerProgress,
                   public ISceneControllerDone {
  public:
-  // The outside services that scenes call. The start-up wiring fills this in.
-  struct Hooks {
-    Callback<void(PushType, const std::string& title, const std::string& content, std::int64_t milliseconds)>
-        setPush;
-    Callback<void(bool)> setAttributionOffline;
-  };
-  static Hooks& GetHooks() { return Service<Hooks>(); }
-
   explicit SceneBase(SceneInfoAttribute info) : _sceneName(info.sceneName), _sceneType(info.sceneType) {}
 
   void AddPopUp(Object& popupbase) { _popUpList.Add(popupbase); }

@@ -7,11 +7,15 @@ namespace {
 
 class LoggingAttribution : public AttributionService {
  public:
-  void SetOfflineMode(bool offline) override { console::Info("Attribution: {}", offline ? "offline" : "online"); }
+  void SetOfflineMode(bool offline) override {
+    console::Info("Attribution: {}", offline ? "offline" : "online");
+  }
 };
 
 }  // namespace
 
-AttributionService& AttributionService::Instance() { return ServiceOrStandIn<AttributionService, LoggingAttribution>(); }
+AttributionService& AttributionService::Instance() {
+  return ServiceOrStandIn<AttributionService, LoggingAttribution>();
+}
 
 }  // namespace Melvo

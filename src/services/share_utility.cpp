@@ -13,6 +13,17 @@ struct State {
   TaskHandle _screenshotTask;
 };
 
+// A texture's colours are multiplied by their alpha; a PNG's are not.
+Bitmap Unpremultiplied(Bitmap bitmap) {
+  for (Pixel& pixel : bitmap.Pixels()) {
+    if (pixel.a == 0) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a);
+    }
+  }
+  return bitmap;
+}
+
 void SharePicture(const Bitmap& picture, const std::string& msg) {
   const std::filesystem::path file = application::DataDir() / "MyImage.png";
   if (const std::error_code error = ReplaceFile(file, EncodePng(picture))) {
@@ -33,10 +44,7 @@ void ShareText(const std::string& msg) {
 }
 
 void ShareTexture(const Texture* texture, const std::string& msg) {
-  if (!texture) return;
-  Bitmap picture = texture->GetBitmap();
-  picture.Unpremultiply();
-  SharePicture(picture, msg);
+  if (texture) SharePicture(Unpremultiplied(texture->GetBitmap()), msg);
 }
 
 void ShareScreenShot(std::string msg) {

@@ -5,6 +5,7 @@
 #include "scenes/ray_cast_filter.h"
 #include "scenes/screen_setter.h"
 #include "scenes/sorting_layer_controller.h"
+#include "support/recording_facade.h"
 #include "support/scene_test.h"
 #include "ui/dialogs/loading_block.h"
 
@@ -74,27 +75,26 @@ TEST_F(SceneBaseTest, WithoutAPopupTheBackKeyAsksWhetherToQuit) {
 }
 
 TEST_F(SceneBaseTest, RemindersAreSetForTheNextTwoEveningsInLocalTime) {
-  std::vector<std::pair<PushType, std::int64_t>> reminders;
-  SceneBase::GetHooks().setPush = [&](PushType type, const std::string&, const std::string&,
-                                      std::int64_t ms) { reminders.emplace_back(type, ms); };
+  auto& facade = testing_support::RecordingFacade::Install();
+  using testing::StartsWith;
   host.device.utcOffset = 9h;
   host.device.wallTime = std::chrono::sys_days(2024y / 5 / 1) + 11h + 59min + 30s;
   runtime->SetInBackground(true);
-  EXPECT_THAT(std::exchange(reminders, {}),
-              ElementsAre(Pair(PushType::Softlaunching, 30'000), Pair(PushType::Softlaunching2, 86'430'000)));
+  EXPECT_THAT(facade.TakeCalls(), ElementsAre("initialize(Activity)", StartsWith("registerAlarm(1, 30000L,"),
+                                              StartsWith("registerAlarm(2, 86430000L,")));
   host.device.wallTime += 30s;
   Scene().UpdatePush();
-  EXPECT_EQ(reminders.at(0).second, 86'400'000);
+  EXPECT_THAT(facade.TakeCalls().at(0), StartsWith("registerAlarm(1, 86400000L,"));
 }
 
 TEST_F(SceneBaseTest, AttributionFollowsTheConnection) {
-  std::vector<bool> offline;
-  SceneBase::GetHooks().setAttributionOffline = [&](bool value) { offline.push_back(value); };
+  Frames(2);
+  consoleLines.clear();
   for (const auto state : {Reachability::NotReachable, Reachability::ViaCarrier}) {
     host.device.reachability = state;
     Frames(2);
   }
-  EXPECT_THAT(offline, ElementsAre(true, false));
+  EXPECT_THAT(consoleLines, ElementsAre("Attribution: offline", "Attribution: online"));
 }
 
 TEST_F(SceneBaseTest, EachSortedPartLiesAboveThoseThatAreStillOpen) {

@@ -13,6 +13,7 @@
 #include "engine/net/url.h"
 #include "play/zirize_game_mode_utililty.h"
 #include "scenes/scene_controll_manager.h"
+#include "sdk/manager/zumo_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "ui/dialogs/message_box_utility.h"
@@ -127,7 +128,10 @@ Task LoginManager::LoginProcess() {
   Finish();
 }
 
-Task LoginManager::StartSdk() { co_await Seconds(kSdkStartTime); }
+Task LoginManager::StartSdk() {
+  ZumoManager::Instance().InitSdk();
+  co_await Seconds(kSdkStartTime);
+}
 
 Task LoginManager::DownloadPreferences() { return Bundles().PreferenceDataLoad(ErrorCallback()); }
 

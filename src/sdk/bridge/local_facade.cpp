@@ -20,7 +20,9 @@ constexpr int kNoKey = -1;
 
 struct StartUpProperties {
   int appId = 0;
-  static auto JsonKeys() { return std::tuple{JsonKey{Constants::Properties::APP_ID, &StartUpProperties::appId}}; }
+  static auto JsonKeys() {
+    return std::tuple{JsonKey{Constants::Properties::APP_ID, &StartUpProperties::appId}};
+  }
 };
 
 std::filesystem::path File() { return application::DataDir() / "zumorix.json"; }
@@ -211,7 +213,8 @@ void LocalFacade::Send(const Message& message) {
 
   const std::size_t count = (parameter.size() + kChunkSize - 1) / kChunkSize;
   for (std::size_t i = 0; i < count; ++i) {
-    chunkSent(fmt::format("{}|{}|{}|{}|{}", key, method, i + 1, count, parameter.substr(i * kChunkSize, kChunkSize)));
+    chunkSent(fmt::format("{}|{}|{}|{}|{}", key, method, i + 1, count,
+                          parameter.substr(i * kChunkSize, kChunkSize)));
   }
 }
 

@@ -322,7 +322,8 @@ TexturePtr ZRPlugController::ScaleTexture(const Texture& source, int targetWidth
   std::vector<Color> colors;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      colors.push_back(source.GetPixelBilinear(static_cast<float>(x) / width, static_cast<float>(y) / height));
+      colors.push_back(
+          source.GetPixelBilinear(static_cast<float>(x) / width, static_cast<float>(y) / height));
     }
   }
   auto scaled = std::make_shared<Texture>(width, height);

@@ -24,7 +24,8 @@ struct LocalPushData {
 };
 
 std::string StartUpProperties() {
-  return PropertyBuilder(ZumorixSettings::ZumoAppId(), ZumorixSettings::ZumoAppKey(), ZumorixSettings::ZumoAppSecret())
+  return PropertyBuilder(ZumorixSettings::ZumoAppId(), ZumorixSettings::ZumoAppKey(),
+                         ZumorixSettings::ZumoAppSecret())
       .TargetServer(ZumorixSettings::TargetServer())
       .LogLevel(ZumorixSettings::LogLevel())
       .ShareUdid(true)
@@ -171,9 +172,12 @@ void ZumoManager::OnViewClose(Text msg) {
 
 std::string ZumoManager::GetAdvertisingID() { return SdkBridge().GetAdvertisingID(); }
 
-void ZumoManager::LogTrackingEvent(Text category, Text action) { SdkBridge().LogTrackingEvent(category, action); }
+void ZumoManager::LogTrackingEvent(Text category, Text action) {
+  SdkBridge().LogTrackingEvent(category, action);
+}
 
-Task ZumoManager::WaitConditionValue(Callback<bool()> condition, float limitedTime, FlagCallback timeoutResult) {
+Task ZumoManager::WaitConditionValue(Callback<bool()> condition, float limitedTime,
+                                     FlagCallback timeoutResult) {
   for (float elapsed = 0; condition && !condition();) {
     elapsed += Time().UnscaledDelta();
     if (limitedTime > 0 && elapsed > limitedTime) co_return timeoutResult(true);
@@ -192,8 +196,8 @@ Task ZumoManager::CheckPublisherPolicy_Cor(PolicyCallback successCallback, CodeC
   return CheckPublisherPolicy_Cor(std::nullopt, std::move(successCallback), std::move(failCallback));
 }
 
-Task ZumoManager::CheckPublisherPolicy_Cor(std::optional<std::string> nation_cd, PolicyCallback successCallback,
-                                           CodeCallback failCallback) {
+Task ZumoManager::CheckPublisherPolicy_Cor(std::optional<std::string> nation_cd,
+                                           PolicyCallback successCallback, CodeCallback failCallback) {
   const auto answered = std::make_shared<bool>();
   CheckPublisherPolicy(nation_cd, Noting(answered, successCallback), Noting(answered, failCallback));
   Task wait = UntilAnswered(answered);

@@ -33,7 +33,8 @@ void ZumoManager::LoginByGamePlayIdGuestCache(Action onSuccess, TextCallback onF
   if (!_isOnlineLogin) _LoginByGamePlayIdGuest(true, onSuccess, onFail, onConflict);
 }
 
-void ZumoManager::_LoginByGamePlayIdGuest(bool Async, Action onSuccess, TextCallback onFail, Action onConflict) {
+void ZumoManager::_LoginByGamePlayIdGuest(bool Async, Action onSuccess, TextCallback onFail,
+                                          Action onConflict) {
   // Known only when the call returns, and needed when its answer comes.
   const auto cacheJsonMsg = std::make_shared<std::string>();
   const auto success = [this, cacheJsonMsg, onSuccess, onConflict](Text msg) {
@@ -78,7 +79,8 @@ void ZumoManager::TakeCachedLogin(Text cacheJsonMsg) {
   _isCacheLogin = true;
 }
 
-void ZumoManager::TakeOnlineLogin(Text msg, Text cacheJsonMsg, const Action& onSuccess, const Action& onConflict) {
+void ZumoManager::TakeOnlineLogin(Text msg, Text cacheJsonMsg, const Action& onSuccess,
+                                  const Action& onConflict) {
   const auto login = JSON::FromJson<Login>(msg);
   if (!login) return;
   TakeAccount(login->value);

@@ -62,8 +62,8 @@ void ZumoManager::Purchase(Text storeInAppId, PurchaseCallback successCallback, 
   const auto fail = [failCallback](const PurchaseFailData& answer) {
     failCallback(fmt::format("{} {}", answer.response_code, FailureText(answer.response_code)));
   };
-  SdkBridge().Purchase(storeInAppId,
-                       ZREventHandler(Reading<PurchaseSuccessData>(success), Reading<PurchaseFailData>(fail)));
+  SdkBridge().Purchase(
+      storeInAppId, ZREventHandler(Reading<PurchaseSuccessData>(success), Reading<PurchaseFailData>(fail)));
 }
 
 void ZumoManager::RetryUnfinishedPurchase(RetryCallback successCallback, CodeCallback failCallback) {
