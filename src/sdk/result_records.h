@@ -74,8 +74,8 @@ struct LoginByGamePlayIdGuestSuccessDataValue {
   }
 };
 
-// Here the library writes even the count and the flag as texts.
-struct PurchaseSuccessDataValue {
+// What a new purchase and a restored one have in common.
+struct StoreReceipt {
   std::string pay_id;
   std::string store_product_id;
   std::string transaction_id;
@@ -83,12 +83,11 @@ struct PurchaseSuccessDataValue {
   std::string is_already_purchased;
   std::string purchase_token;
   std::string transaction_type;
-  std::string restore_count;
   std::string store_product_type;
   std::string developer_payload;
 
   static auto JsonKeys() {
-    using R = PurchaseSuccessDataValue;
+    using R = StoreReceipt;
     return std::tuple{JsonKey{"pay_id", &R::pay_id},
                       JsonKey{"store_product_id", &R::store_product_id},
                       JsonKey{"transaction_id", &R::transaction_id},
@@ -96,9 +95,17 @@ struct PurchaseSuccessDataValue {
                       JsonKey{"is_already_purchased", &R::is_already_purchased},
                       JsonKey{"purchase_token", &R::purchase_token},
                       JsonKey{"transaction_type", &R::transaction_type},
-                      JsonKey{"restore_count", &R::restore_count},
                       JsonKey{"store_product_type", &R::store_product_type},
                       JsonKey{"developer_payload", &R::developer_payload}};
+  }
+};
+
+struct PurchaseSuccessDataValue : StoreReceipt {
+  std::string restore_count;  // a text here, a number everywhere else
+
+  static auto JsonKeys() {
+    using R = PurchaseSuccessDataValue;
+    return std::tuple_cat(StoreReceipt::JsonKeys(), std::tuple{JsonKey{"restore_count", &R::restore_count}});
   }
 };
 
@@ -128,32 +135,14 @@ struct RestoreCompletedPurchasesFailDataValue {
   }
 };
 
-struct RestoreAllTransactionSuccessDataValue {
-  std::string pay_id;
-  std::string store_product_id;
-  std::string transaction_id;
-  std::string purchased_time;
-  std::string is_already_purchased;
-  std::string purchase_token;
+struct RestoreAllTransactionSuccessDataValue : StoreReceipt {
   std::string user_payload;
-  std::string transaction_type;
   int restore_count = 0;
-  std::string store_product_type;
-  std::string developer_payload;
 
   static auto JsonKeys() {
     using R = RestoreAllTransactionSuccessDataValue;
-    return std::tuple{JsonKey{"pay_id", &R::pay_id},
-                      JsonKey{"store_product_id", &R::store_product_id},
-                      JsonKey{"transaction_id", &R::transaction_id},
-                      JsonKey{"purchased_time", &R::purchased_time},
-                      JsonKey{"is_already_purchased", &R::is_already_purchased},
-                      JsonKey{"purchase_token", &R::purchase_token},
-                      JsonKey{"user_payload", &R::user_payload},
-                      JsonKey{"transaction_type", &R::transaction_type},
-                      JsonKey{"restore_count", &R::restore_count},
-                      JsonKey{"store_product_type", &R::store_product_type},
-                      JsonKey{"developer_payload", &R::developer_payload}};
+    return std::tuple_cat(StoreReceipt::JsonKeys(), std::tuple{JsonKey{"user_payload", &R::user_payload},
+                                                               JsonKey{"restore_count", &R::restore_count}});
   }
 };
 
