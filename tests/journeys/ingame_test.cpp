@@ -4,7 +4,6 @@
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
-#include "engine/ui/controls/reachable_controls.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
@@ -38,32 +37,11 @@ class IngameJourney : public testing_support::JourneyTest {
     Steps(fmt::format("press IngameMusicInfo.OnClickClearModeStart\nplay {}", rows));
   }
 
-  // The second tap comes before the screen has had time to move.
-  void DoubleTap(std::string_view label) {
-    driver->UntilControl(label);
-    driver->Wait(0.4);
-    const Vec2 point = ReachableControls(label).front().point;
-    host.Tap(point);
-    host.RunFrames(3);
-    host.Tap(point);
-    host.RunFrames(3);
-  }
-
-  // Those since the last call.
-  std::vector<std::string> NewEvents() {
-    std::vector<std::string> events = testing_support::AnalyticsEvents();
-    events.erase(events.begin(), events.begin() + std::exchange(eventsSeen_, events.size()));
-    return events;
-  }
-
   static auto& Run() { return *SceneCtr().GetScene<IngameScene>()->_gameMode; }
   static int Score() { return Run()._playInfo->Score(); }
   static int Visits() { return SceneCtr().GetSceneUseCount(SceneType::Ingame); }
   int SavedGold() const { return SavedGame()._playerInfoData.Gold; }
   int SavedBest() const { return SavedGame()._musicInfoData._musicInfos.at(0).MaxScore; }
-
- private:
-  std::size_t eventsSeen_ = 0;
 };
 
 constexpr auto kStarted = "GameModeSelect Mode=EndlessTileMode";

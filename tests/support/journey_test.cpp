@@ -60,6 +60,22 @@ void JourneyTest::Arrive(std::string_view scene) {
   driver->Until([] { return !FadeInOut::Instance()->_fadeImage->IsEnabled(); });
 }
 
+void JourneyTest::DoubleTap(std::string_view label) {
+  driver->UntilControl(label);
+  driver->Wait(0.4);
+  const Vec2 point = ReachableControls(label).front().point;
+  host.Tap(point);
+  host.RunFrames(3);
+  host.Tap(point);
+  host.RunFrames(3);
+}
+
+std::vector<std::string> JourneyTest::NewEvents() {
+  std::vector<std::string> events = AnalyticsEvents();
+  events.erase(events.begin(), events.begin() + std::exchange(eventsSeen_, events.size()));
+  return events;
+}
+
 bool JourneyTest::Shows(std::string_view text) const {
   return ::testing::Value(VisibleTexts(), ::testing::Contains(::testing::HasSubstr(std::string(text))));
 }

@@ -31,6 +31,8 @@ class JourneyTest : public ::testing::Test {
   void RunScript(std::string_view name);
   // Waits for that scene, and until it has faded in.
   void Arrive(std::string_view scene);
+  // The second tap comes before the screen has had time to move.
+  void DoubleTap(std::string_view label);
 
   // Whether a visible text contains it; whether a control bound to "Class.Handler" can be reached.
   bool Shows(std::string_view text) const;
@@ -38,6 +40,8 @@ class JourneyTest : public ::testing::Test {
   bool HasQuit() const { return engine::Runtime::Current().HasQuit(); }
   // What the save file holds now. Throws without one.
   Melvo::LocalGameData SavedGame() const;
+  // The analytics events since the last call.
+  std::vector<std::string> NewEvents();
   // The left channel of all that sounds during those commands.
   std::vector<float> Hear(std::string_view commands);
 
@@ -55,6 +59,7 @@ class JourneyTest : public ::testing::Test {
   void WritePreparedSave();
 
   std::function<void(Melvo::LocalGameData&)> editSave_;
+  std::size_t eventsSeen_ = 0;
 };
 
 }  // namespace testing_support

@@ -100,7 +100,7 @@ TEST_F(LevelUpPopupTest, BackKeyWalksThroughTheRewardsAndTheSongsInStageOrder) {
   EXPECT_THAT(titles, ElementsAre("Song 2", "Song 1"));
 
   PressBack();
-  EXPECT_FALSE(popup);
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
 }
 
 TEST_F(LevelUpPopupTest, ALevelWithoutSongsCanStillBeClosed) {
@@ -110,7 +110,7 @@ TEST_F(LevelUpPopupTest, ALevelWithoutSongsCanStillBeClosed) {
   EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"LevelUp CurLv=3", "LevelUp_3"}));
   Press("LevelUpPopupUI.OnClickClose");
   Press("LevelUpPopupUI.OnClickNext");
-  EXPECT_FALSE(popup);
+  EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
 }
 
 TEST_F(LevelUpPopupTest, TheShineSweepsWithinItsGauge) {

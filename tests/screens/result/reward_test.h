@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ingame/ingame_part_test.h"
+#include "audio/sound_manager.h"
 #include "data/state/data_manager.h"
 #include "scenes/fade_in_out.h"
 #include "scenes/scene_loader.h"
@@ -23,6 +24,7 @@ class RewardTest : public IngamePartTest {
     Register<BonusBoxOpenPopupUI>(BuildBonusBoxOpenPopup);
     Register<SpeedUpChallengeUnlockPopupUI>(BuildSpeedUpChallengeUnlockPopup);
     AnalyticsManager::Instance().Init();
+    SoundManager::Instance().Initialize();
     FadeInOut::Instance()->FadeIn();
     Run(kFadeTime + 0.1);
   }

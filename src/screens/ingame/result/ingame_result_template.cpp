@@ -22,11 +22,6 @@ AppearDisappearMoveObject& SlidesIn(Node& node, float fromY, float seconds) {
   return slide;
 }
 
-void BuildHall(Node& stage) {
-  Figure(stage, "hall_curtains", {0, 0}, "idle", kTop);
-  Figure(stage, "hall_audience", {0, 0}, "idle", kBottom);
-}
-
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
   result._speedUpGroup = group;
@@ -56,12 +51,12 @@ void BuildNewRecord(Node& card, IngameResultUI& result) {
 void BuildScoreCard(Node& stage, IngameResultUI& result) {
   Node& group = Surprise(stage, "Score", {0, -72}, {kContentWidth - 2 * kMargin, 328});
   Node& card = Card(group, {.radius = 32});
-  Picture(card, "result/staff", {.at = {0, -32}});
+  Picture(card, "result/staff", {.at = {0, -44}});
   result._scoreGroup = group;
-  result._titleText = Label(card, {.at = {0, 108}, .style = kHeadline});
-  Label(card, {.at = {0, 44}, .key = "RESULT_SCORE", .style = kCaption});
+  result._titleText = Label(card, {.at = {0, 100}, .style = kHeadline});
+  Label(card, {.at = {0, 32}, .key = "RESULT_SCORE", .style = kCaption});
 
-  Text& score = Label(card, {.at = {0, -32}, .size = {360, 0}, .style = kFigure.In(kAmberInk)});
+  Text& score = Label(card, {.at = {0, -44}, .size = {360, 0}, .style = kFigure.In(kAmberInk)});
   auto& count = score.GetNode().Add<TextCountAnimation>();
   count._animationText = score;
   count.viewZero = count._useComma = true;
@@ -130,11 +125,11 @@ void BuildSideButtons(Node& stage, IngameResultUI& result) {
 void BuildIngameResult(Node& root) {
   auto& result = root.Add<IngameResultUI>();
   Node& stage = Stage(root);
-  BuildHall(stage);
+  Figure(stage, "hall_curtains", {0, 0}, "idle", kTop);
   result._resultRankSkeleton = Figure(stage, "result_rank", kRankPlace);
   BuildSpeedUp(stage, result);
-  BuildScoreCard(stage, result);
   BuildBravo(stage, result);
+  BuildScoreCard(stage, result);
   result._bonusRewardGroup = BuildBonusBadge(stage, {0, -368});
   BuildPlayButtons(stage, result);
   BuildSideButtons(stage, result);

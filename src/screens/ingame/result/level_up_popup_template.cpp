@@ -97,7 +97,7 @@ void AddGaugeShine(Node& gauge) {
 void BuildLevelUpPopup(Node& root) {
   auto& popup = root.Add<LevelUpPopupUI>();
   Node& stage = Stage(MakeCanvas(root, kRewardPopupOrder));
-  Figure(stage, "hall_audience", {0, 0}, "idle", kBottom);
+  popup._uiGroup = stage.Get<CanvasGroup>();
   popup._groupSkeleton = Figure(stage, "level_up", kMedalPlace);
   popup._groupSkeleton->GetNode().SetActive(false);
   BuildRewardPage(stage, popup);

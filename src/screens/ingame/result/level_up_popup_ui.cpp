@@ -111,9 +111,13 @@ void LevelUpPopupUI::ClosePopUp(bool isUnconditional) {
   }
 }
 
+// While it fades it still stops touches, so the second of two quick taps cannot reach a button beneath.
 void LevelUpPopupUI::Close() {
+  constexpr float kFadeTime = 0.25f;
   RemovePopUpIInterface();
-  GetNode().Destroy();
+  StopTasks();
+  _uiGroup->interactable = false;
+  tween::GroupAlpha(_uiGroup->GetNode(), 0, kFadeTime).OnComplete([this] { GetNode().Destroy(); });
 }
 
 void LevelUpPopupUI::ListHandlers(Handlers& handlers) {

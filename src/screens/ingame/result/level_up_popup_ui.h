@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "scenes/pop_up.h"
 
@@ -18,6 +19,7 @@ class LevelUpPopupUI : public PopUp {
 
   enum class PopupPageType { Reward = 0, NewMusicInfo = 1 };
 
+  Link<CanvasGroup> _uiGroup;
   Link<GoodsBar> _goodsBar;
   Link<SkeletonGraphic> _groupSkeleton;
 

@@ -5,7 +5,7 @@
 
 namespace Melvo {
 
-// A popup that the result's reveal waits for. It grows out of a dimmed screen, and destroys itself at its
+// A popup that the result's reveal waits for. It grows out of a darkened screen, and destroys itself at its
 // end.
 class RewardDialog : public PopUp {
  public:

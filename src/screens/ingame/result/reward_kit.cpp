@@ -21,6 +21,8 @@ class FadeInOnShow : public CanvasGroup {
   }
 };
 
+void Audience(Node& parent) { Figure(parent, "hall_audience", {0, 0}, "idle", kBottom); }
+
 }  // namespace
 
 Node& Surprise(Node& parent, std::string name, Vec2 at, Vec2 size) {
@@ -33,16 +35,18 @@ Node& Stage(Node& root) {
   Node& stage = Wall(root);
   stage.Get<Graphic>()->raycastTarget = true;
   stage.Add<FadeInOnShow>();
+  Audience(stage);
   return stage;
 }
 
 Node& DressRewardDialog(Node& root, RewardDialog& dialog) {
   MakeCanvas(root, kRewardPopupOrder);
-  dialog._bgImage = Picture(root, {}, {.size = kFillParent, .color = Color::Hex(0x1A0F0A, 0)});
+  dialog._bgImage = Picture(root, {}, {.size = kFillParent, .color = Color::Hex(0x241712, 0)});
   dialog._bgImage->raycastTarget = true;
   // There is no card: the popup's figures stand on the backdrop, where the result must not shine through.
-  dialog._bgAlphaMaxValue = 0.96f;
+  dialog._bgAlphaMaxValue = 1;
   dialog._mainUIGroup = Group(root, "Main");
+  Audience(*dialog._mainUIGroup);
   return *dialog._mainUIGroup;
 }
 

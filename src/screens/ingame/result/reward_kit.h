@@ -24,10 +24,10 @@ inline constexpr Vec2 kWideButtonSize{400, 104};
 // A group that springs up whenever it is shown, and is hidden at first.
 Node& Surprise(Node& parent, std::string name, Vec2 at, Vec2 size = {0, 0});
 
-// An opaque wall that stops touches. It fades in with all that is put on it; answers the node to fill.
+// A wall with an audience before it, which stops touches and fades in. Answers the node to fill.
 Node& Stage(Node& root);
 
-// Makes `root` the canvas of a dimmed screen, and answers the node to fill.
+// Makes `root` the canvas of a darkened hall, and answers the node to fill.
 Node& DressRewardDialog(Node& root, RewardDialog& dialog);
 
 // A headline on a ribbon.

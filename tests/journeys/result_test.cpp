@@ -1,0 +1,134 @@
+// From the end of a run to the next: the result, its boxes and level-up, and the ways on.
+
+#include "data/state/data_manager.h"
+#include "screens/ingame/ingame_scene.h"
+#include "screens/ingame/result/bonus_box_open_popup_ui.h"
+#include "screens/ingame/result/goods_bar.h"
+#include "screens/ingame/result/ingame_result_ui.h"
+#include "support/journey_test.h"
+
+namespace Melvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr int kGold = 200;
+constexpr int kAp = 10;
+constexpr auto kStarted = "GameModeSelect Mode=EndlessTileMode";
+constexpr auto kLoaded = "screen name=Ingame";
+constexpr auto kBoxTap = "BonusBoxOpenPopupUI.OnClickBonusBox";
+
+class ResultJourney : public testing_support::JourneyTest {
+ protected:
+  // The song is one of the first two, and was never played.
+  void OpenSong(int musicIndex, int level) {
+    PrepareSave([=](LocalGameData& save) {
+      save._playerInfoData = {.IsFirstLogin = false, .Level = level, .Ap = kAp, .Gold = kGold};
+    });
+    LaunchToLobby();
+    Steps(fmt::format("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay {}", musicIndex));
+    Arrive("Ingame");
+    NewEvents();
+  }
+
+  void Play(int rows) { Steps(fmt::format("press IngameMusicInfo.OnClickClearModeStart\nplay {}", rows)); }
+
+  static int ShownBoxReward(int place) {
+    const auto& popup = *Scenes().ActiveRoot().GetInChildren<BonusBoxOpenPopupUI>();
+    return std::stoi(popup._centerRewardObjectGroups.at(place)._textCountAnimation->_animationText->GetText());
+  }
+
+  void ExpectTheBarShowsTheSave() const {
+    const GoodsBar& bar = *SceneCtr().GetScene()->GetNode().GetInChildren<IngameResultUI>()->_goodsBar;
+    const LocalPlayerInfoData saved = SavedGame()._playerInfoData;
+    EXPECT_EQ(bar._myGold->_goldTxt->GetText(), std::to_string(saved.Gold));
+    EXPECT_EQ(bar._myLevel->_lvTxt->GetText(), std::to_string(saved.Level));
+    EXPECT_FLOAT_EQ(bar._myLevel->_gaugeImg->fillAmount,
+                    MyLevel::GetGaugeRate(saved.Exp, DataManager::PlayerInfo().MaxExp));
+  }
+
+  auto SavedSong() const { return SavedGame()._musicInfoData._musicInfos.at(0); }
+  static int Visits() { return SceneCtr().GetSceneUseCount(SceneType::Ingame); }
+};
+
+TEST_F(ResultJourney, TheTutorialEndsInALevelUpWhoseNewSongPlays) {
+  OpenSong(1, 1);
+  Play(100);
+  Steps("until text New record!\nuntil control LevelUpPopupUI.OnClickClose");
+  EXPECT_FALSE(CanPress("IngameResultUI.OnClickLobby"));
+  EXPECT_TRUE(Shows("42") && Shows("x 100") && Shows("x 5"));
+  EXPECT_EQ(SavedSong().MaxScore, 42);
+  EXPECT_EQ(SavedSong().GetStar, 3);
+  EXPECT_EQ(SavedGame()._playerInfoData.Level, 2);
+  EXPECT_EQ(SavedGame()._playerInfoData.Gold, kGold + 100);
+  EXPECT_EQ(SavedGame()._playerInfoData.Ap, kAp + 5);
+  ExpectTheBarShowsTheSave();
+
+  DoubleTap("LevelUpPopupUI.OnClickClose");
+  Steps("until text Auld Lang Syne");
+  EXPECT_FALSE(Shows("Jingle Bells"));  // a secret song
+  DoubleTap("LevelUpNewMusicInfoItem.OnClickPlay");
+  Steps("until text 4. Lullaby");
+  Play(2);
+  EXPECT_EQ(Visits(), 2);
+  EXPECT_THAT(NewEvents(),
+              ElementsAre(kStarted,
+                          "PlayMusic_End MusicIndex=1 GetStarCount=3 GetCrownCount=0 Score=42 SpeedUpStep=0",
+                          "LevelUp CurLv=2", "level_achieved level=2", "first_LevelUp",
+                          "PlayMusic_Start PlayStart_Location=LvUp_NewMusic MusicIndex=4", kLoaded, kStarted));
+}
+
+TEST_F(ResultJourney, BonusGoldAndBoxesAreEachCreditedOnce) {
+  constexpr int kBonusTiles = 20;
+  OpenSong(2, 4);
+  Play(150);
+  Steps(fmt::format("press IngameContinueUI.OnClickClose\nuntil control {}\nback", kBoxTap));
+  EXPECT_TRUE(Shows(fmt::format("X {}", kBonusTiles)));
+  EXPECT_TRUE(Shows("x 3"));
+  EXPECT_EQ(SavedGame()._playerInfoData.Gold, kGold + kBonusTiles);
+
+  DoubleTap(kBoxTap);
+  Steps("wait 2.5");
+  const int boxGold = ShownBoxReward(0);
+  const int boxAp = ShownBoxReward(1);
+  EXPECT_GE(boxGold, 60);
+  Steps("until control IngameResultUI.OnClickLobby\nwait 1");
+  ExpectTheBarShowsTheSave();
+  EXPECT_TRUE(Shows(std::to_string(SavedSong().MaxScore)));
+
+  DoubleTap("IngameResultUI.OnClickLobby");
+  Arrive("Lobby");
+  EXPECT_EQ(SavedGame()._playerInfoData.Gold, kGold + kBonusTiles + boxGold);
+  EXPECT_EQ(SavedGame()._playerInfoData.Ap, kAp + boxAp);
+  EXPECT_THAT(NewEvents(), ElementsAre(kStarted, StartsWith("PlayMusic_End MusicIndex=2 GetStarCount=3"), "screen name=Lobby"));
+}
+
+TEST_F(ResultJourney, ASongIsLikedRestartedAndFollowedByTheNext) {
+  OpenSong(2, 4);
+  Play(2);
+  Steps("press IngameResultUI.OnClickLike");
+  EXPECT_TRUE(Shows("Liked"));
+  EXPECT_TRUE(SavedSong().IsLike);
+  EXPECT_FALSE(CanPress("IngameResultUI.OnClickNextStage"));  // no star
+
+  DoubleTap("IngameResultUI.OnClickRestart");
+  Play(24);
+  Steps("press IngameContinueUI.OnClickClose\nuntil text Liked");
+  Steps("press IngameResultUI.OnClickLike");
+  EXPECT_FALSE(SavedSong().IsLike);
+  ExpectTheBarShowsTheSave();
+
+  DoubleTap("IngameResultUI.OnClickNextStage");
+  Steps("until text 4. Lullaby\nwait 2");
+  EXPECT_EQ(Visits(), 3);
+  EXPECT_THAT(NewEvents(),
+              ElementsAre(kStarted, HasSubstr("GetStarCount=0"),
+                          "PlayMusic_Start PlayStart_Location=ResultPop_ReStart MusicIndex=2", kLoaded, kStarted,
+                          HasSubstr("GetStarCount=1"),
+                          "PlayMusic_Start PlayStart_Location=ResultPop_NextStage MusicIndex=4", kLoaded));
+}
+
+}  // namespace
+}  // namespace Melvo
