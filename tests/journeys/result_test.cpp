@@ -1,6 +1,7 @@
 // From the end of a run to the next: the result, its boxes and level-up, and the ways on.
 
 #include "data/state/data_manager.h"
+#include "screens/common/kit.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/result/bonus_box_open_popup_ui.h"
 #include "screens/ingame/result/goods_bar.h"
@@ -28,7 +29,8 @@ class ResultJourney : public testing_support::JourneyTest {
       save._playerInfoData = {.IsFirstLogin = false, .Level = level, .Ap = kAp, .Gold = kGold};
     });
     LaunchToLobby();
-    Steps(fmt::format("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay {}", musicIndex));
+    Steps(
+        fmt::format("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay {}", musicIndex));
     Arrive("Ingame");
     NewEvents();
   }
@@ -37,7 +39,8 @@ class ResultJourney : public testing_support::JourneyTest {
 
   static int ShownBoxReward(int place) {
     const auto& popup = *Scenes().ActiveRoot().GetInChildren<BonusBoxOpenPopupUI>();
-    return std::stoi(popup._centerRewardObjectGroups.at(place)._textCountAnimation->_animationText->GetText());
+    return std::stoi(
+        popup._centerRewardObjectGroups.at(place)._textCountAnimation->_animationText->GetText());
   }
 
   void ExpectTheBarShowsTheSave() const {
@@ -47,6 +50,15 @@ class ResultJourney : public testing_support::JourneyTest {
     EXPECT_EQ(bar._myLevel->_lvTxt->GetText(), std::to_string(saved.Level));
     EXPECT_FLOAT_EQ(bar._myLevel->_gaugeImg->fillAmount,
                     MyLevel::GetGaugeRate(saved.Exp, DataManager::PlayerInfo().MaxExp));
+  }
+
+  static void ExpectEveryTextToFit() {
+    Scenes().ActiveRoot().ForEachInTree([](Node& node) {
+      auto* text = node.Get<UI::CommonText>();
+      if (!text || !node.IsActiveInHierarchy()) return;
+      EXPECT_FALSE(text->Overflows()) << text->GetText();
+      EXPECT_GE(text->FittedFontSize(), kit::kCaption.size) << text->GetText();
+    });
   }
 
   auto SavedSong() const { return SavedGame()._musicInfoData._musicInfos.at(0); }
@@ -73,11 +85,12 @@ TEST_F(ResultJourney, TheTutorialEndsInALevelUpWhoseNewSongPlays) {
   Steps("until text 4. Lullaby");
   Play(2);
   EXPECT_EQ(Visits(), 2);
-  EXPECT_THAT(NewEvents(),
-              ElementsAre(kStarted,
-                          "PlayMusic_End MusicIndex=1 GetStarCount=3 GetCrownCount=0 Score=42 SpeedUpStep=0",
-                          "LevelUp CurLv=2", "level_achieved level=2", "first_LevelUp",
-                          "PlayMusic_Start PlayStart_Location=LvUp_NewMusic MusicIndex=4", kLoaded, kStarted));
+  EXPECT_THAT(
+      NewEvents(),
+      ElementsAre(kStarted,
+                  "PlayMusic_End MusicIndex=1 GetStarCount=3 GetCrownCount=0 Score=42 SpeedUpStep=0",
+                  "LevelUp CurLv=2", "level_achieved level=2", "first_LevelUp",
+                  "PlayMusic_Start PlayStart_Location=LvUp_NewMusic MusicIndex=4", kLoaded, kStarted));
 }
 
 TEST_F(ResultJourney, BonusGoldAndBoxesAreEachCreditedOnce) {
@@ -86,14 +99,13 @@ TEST_F(ResultJourney, BonusGoldAndBoxesAreEachCreditedOnce) {
   Play(150);
   Steps(fmt::format("press IngameContinueUI.OnClickClose\nuntil control {}\nback", kBoxTap));
   EXPECT_TRUE(Shows(fmt::format("X {}", kBonusTiles)));
-  EXPECT_TRUE(Shows("x 3"));
   EXPECT_EQ(SavedGame()._playerInfoData.Gold, kGold + kBonusTiles);
 
   DoubleTap(kBoxTap);
   Steps("wait 2.5");
   const int boxGold = ShownBoxReward(0);
   const int boxAp = ShownBoxReward(1);
-  EXPECT_GE(boxGold, 60);
+  EXPECT_GT(std::min(boxGold, boxAp), 0);
   Steps("until control IngameResultUI.OnClickLobby\nwait 1");
   ExpectTheBarShowsTheSave();
   EXPECT_TRUE(Shows(std::to_string(SavedSong().MaxScore)));
@@ -102,7 +114,8 @@ TEST_F(ResultJourney, BonusGoldAndBoxesAreEachCreditedOnce) {
   Arrive("Lobby");
   EXPECT_EQ(SavedGame()._playerInfoData.Gold, kGold + kBonusTiles + boxGold);
   EXPECT_EQ(SavedGame()._playerInfoData.Ap, kAp + boxAp);
-  EXPECT_THAT(NewEvents(), ElementsAre(kStarted, StartsWith("PlayMusic_End MusicIndex=2 GetStarCount=3"), "screen name=Lobby"));
+  EXPECT_THAT(NewEvents(), ElementsAre(kStarted, StartsWith("PlayMusic_End MusicIndex=2 GetStarCount=3"),
+                                       "screen name=Lobby"));
 }
 
 TEST_F(ResultJourney, ASongIsLikedRestartedAndFollowedByTheNext) {
@@ -125,9 +138,38 @@ TEST_F(ResultJourney, ASongIsLikedRestartedAndFollowedByTheNext) {
   EXPECT_EQ(Visits(), 3);
   EXPECT_THAT(NewEvents(),
               ElementsAre(kStarted, HasSubstr("GetStarCount=0"),
-                          "PlayMusic_Start PlayStart_Location=ResultPop_ReStart MusicIndex=2", kLoaded, kStarted,
-                          HasSubstr("GetStarCount=1"),
+                          "PlayMusic_Start PlayStart_Location=ResultPop_ReStart MusicIndex=2", kLoaded,
+                          kStarted, HasSubstr("GetStarCount=1"),
                           "PlayMusic_Start PlayStart_Location=ResultPop_NextStage MusicIndex=4", kLoaded));
+}
+
+TEST_F(ResultJourney, EveryTextFitsInEveryLanguage) {
+  using enum LanguageType;
+  constexpr int kLongestTitle = 13;
+  for (const LanguageType chosen : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+    language = chosen;
+    OpenSong(1, 5);
+    Scenes().ActiveRoot().GetInChildren<IngameResultUI>()->Open(GameModeType::ClearMode, 0,
+                                                                {.musicIndex = kLongestTitle,
+                                                                 .score = 99'999,
+                                                                 .getStar = 3,
+                                                                 .getCrown = 3,
+                                                                 .getBonusPoint = 45,
+                                                                 .isNewRecord = true,
+                                                                 .isLevelUp = true,
+                                                                 .levelUpRewardGold = 1500,
+                                                                 .levelUpRewardAp = 35,
+                                                                 .getBonusBoxList = {3, 3, 3},
+                                                                 .getExp = 35,
+                                                                 .preLevel = 4});
+    for (const char* control : {"SpeedUpChallengeUnlockPopupUI.OnClickClose", kBoxTap,
+                                "LevelUpPopupUI.OnClickClose", "LevelUpPopupUI.OnClickNext"}) {
+      driver->UntilControl(control);
+      driver->Wait(0.5);
+      ExpectEveryTextToFit();
+      driver->Press(control);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "data/bus/play_data_manager.h"
-#include "screens/ingame/ingame_part_test.h"
 #include "screens/common/counters/counters_template.h"
+#include "screens/ingame/ingame_part_test.h"
 
 namespace Melvo {
 namespace {

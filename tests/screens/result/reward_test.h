@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/ingame/ingame_part_test.h"
 #include "audio/sound_manager.h"
 #include "data/state/data_manager.h"
-#include "scenes/fade_in_out.h"
-#include "scenes/scene_loader.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "engine/ui/visible_graphics.h"
+#include "scenes/fade_in_out.h"
+#include "scenes/scene_loader.h"
+#include "screens/ingame/ingame_part_test.h"
 #include "screens/ingame/result/bonus_box_open_popup_ui.h"
 #include "screens/ingame/result/level_up_popup_ui.h"
 #include "screens/ingame/result/speed_up_challenge_unlock_popup_ui.h"
