@@ -1,7 +1,6 @@
 #include "play/chart/chart.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Melvo {
 
@@ -13,12 +12,11 @@ int ZirizeNoteInfo::GetSoundGroupCount() const {
   if (NoteType == MelvoUtility::NoteType::Normal) return 1;
   if (NoteType != MelvoUtility::NoteType::Long) return 0;
 
-  std::set<int> rows;
-  for (const ZirizeSoundInfo& sound : SoundInfoList) {
-    const int row = sound.StartTick / kTicksPerRow;
-    if (sound.StartTick >= 0 && row * kTicksPerRow < Length()) rows.insert(row);
+  int count = 0;
+  for (int row = 0; row * kTicksPerRow < Length(); ++row) {
+    count += std::ranges::any_of(SoundInfoList, [row](const auto& sound) { return sound.StartsInRow(row); });
   }
-  return static_cast<int>(rows.size());
+  return count;
 }
 
 std::vector<FXSound> ZirizeJsonData::GetUseSoundList() const {

@@ -37,6 +37,8 @@ struct ZirizeSoundInfo {
   FXSound EndSound = FXSound::None;
 
   int Length() const { return EndTick - StartTick; }
+  // Among the rows of its note, from 0.
+  bool StartsInRow(int row) const { return StartTick >= 0 && StartTick / kTicksPerRow == row; }
   bool operator==(const ZirizeSoundInfo&) const = default;
 
   static auto JsonKeys() {

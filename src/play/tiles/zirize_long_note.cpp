@@ -7,10 +7,6 @@ constexpr int kPressPoints = 3;
 // How much of the press bar's top picture lies below the finger.
 constexpr float kBelowFinger = 0.25f;
 
-bool IsInSlice(const ZirizeSoundInfo& sound, int slice) {
-  return sound.StartTick >= slice * kTicksPerRow && sound.StartTick < (slice + 1) * kTicksPerRow;
-}
-
 }  // namespace
 
 void ZirizeLongNote::StartNote(const NotePlacement& placement, const NoteTiming& timing) {
@@ -85,7 +81,7 @@ Task ZirizeLongNote::PlayAction() {
 
 const ZirizeSoundInfo* ZirizeLongNote::FirstSoundOf(int slice) const {
   for (const ZirizeSoundInfo& sound : SoundInfoList()) {
-    if (IsInSlice(sound, slice)) return &sound;
+    if (sound.StartsInRow(slice)) return &sound;
   }
   return nullptr;
 }
@@ -102,7 +98,7 @@ void ZirizeLongNote::UpdateCenterDot(float offsetY) {
 void ZirizeLongNote::PlayDueSlices(float heldTime) {
   for (; _nextSlice < SliceCount() && TickToTime(_nextSlice * kTicksPerRow) <= heldTime; ++_nextSlice) {
     for (const ZirizeSoundInfo& sound : SoundInfoList()) {
-      if (IsInSlice(sound, _nextSlice)) PlaySound(sound, sound.StartTick - _nextSlice * kTicksPerRow);
+      if (sound.StartsInRow(_nextSlice)) PlaySound(sound, sound.StartTick - _nextSlice * kTicksPerRow);
     }
   }
 }
