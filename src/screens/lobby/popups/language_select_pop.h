@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "app/singleton.h"
+#include "data/language_type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/pop_up.h"
+#include "ui/table/table_view_controller.h"
+
+namespace Melvo {
+
+// What a language calls itself.
+std::string LanguageName(LanguageType type);
+
+// One language. A tap asks whether to change to it.
+class LanguageScrollItem : public TableViewCell<LanguageType> {
+ public:
+  Link<Text> _languageText;
+  Link<Node> _selectMark;
+  Color _selectColor;
+  Color _defaultColor;
+
+  void UpdateContent(const LanguageType& currentIndex) override;
+
+  void ClickLanguageBtn();
+  void ListHandlers(Handlers& handlers) override;
+
+ private:
+  LanguageType _currentIndex = LanguageType::English;
+};
+
+// The languages on offer.
+class LanguageScrollController : public TableViewController<LanguageType> {
+ public:
+  float _baseheight = 100;
+
+  static LanguageScrollController* Instance() { return InstanceSlot<LanguageScrollController>(); }
+
+  void Initialize() { InitializeList(); }
+  void LoadData();
+  // Whether the list scrolls. It starts from the top.
+  void SetRect(bool active);
+  // Reloads the scene, which is then drawn in that language.
+  void ChangeLanguage(LanguageType type);
+
+ private:
+  void Awake() override;
+  float CellHeightAtIndex(int /*index*/) override { return _baseheight; }
+};
+
+// The popup around that list.
+class LanguageSelectPop : public PopUp {
+ public:
+  Link<Node> objMainUIGroup;
+  Link<Image> imageMainUIBg;
+  float popUpAlphaValue = 0;
+  Link<LanguageScrollController> scrollController;
+
+  void Open();
+  void Close();
+  void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
+  void ListHandlers(Handlers& handlers) override;
+
+ private:
+  bool _isOpen = false;
+};
+
+// `root` fills a canvas and is hidden.
+LanguageSelectPop& BuildLanguageSelect(Node& root);
+
+}  // namespace Melvo
