@@ -7,6 +7,7 @@
 #include "screens/ingame/result/level_up_popup_ui.h"
 #include "screens/ingame/result/speed_up_challenge_unlock_popup_ui.h"
 #include "screens/lobby/lobby_scene.h"
+#include "screens/lobby/popups/option_ui.h"
 #include "screens/title/logo_scene.h"
 #include "screens/title/title_scene.h"
 
@@ -18,6 +19,7 @@ void RegisterTemplates() {
   DeclareScene(LoadingScene::kInfo, BuildLoadingScene);
   DeclareScene(IngameScene::kInfo, BuildIngameScene);
   DeclareScene(LobbyScene::kInfo, BuildLobby);
+  Scenes().RegisterTemplate(std::string(OptionUI::RESOURCES_PATH), BuildOptionPopup);
   Scenes().RegisterTemplate(std::string(LevelUpPopupUI::RESOURCES_PATH), BuildLevelUpPopup);
   Scenes().RegisterTemplate(std::string(BonusBoxOpenPopupUI::RESOURCES_PATH), BuildBonusBoxOpenPopup);
   Scenes().RegisterTemplate(std::string(SpeedUpChallengeUnlockPopupUI::RESOURCES_PATH),

@@ -9,6 +9,7 @@
 #include "play/zirize_game_mode_utililty.h"
 #include "scenes/fade_in_out.h"
 #include "scenes/scene_loader.h"
+#include "screens/lobby/popups/option_ui.h"
 
 namespace Melvo {
 
@@ -64,9 +65,13 @@ float LobbyScene::AppearDisAppearMaxdurationTime() const {
   return longest;
 }
 
-void LobbyScene::OpenStartMusicPop() {}
+void LobbyScene::OpenStartMusicPop() {
+  if (DataManager::PlayerInfo().IsFirstLogin) _startMusicPop->OpenPop();
+}
 
-void LobbyScene::OnClickOption() {}
+void LobbyScene::OnClickOption() {
+  if (OptionUI* popup = OptionUI::CreatePopup()) popup->Open();
+}
 
 void LobbyScene::OnClickIngameScene() { FadeOutTo(SceneType::Ingame); }
 

@@ -7,10 +7,9 @@
 #include "scenes/scene_base.h"
 #include "screens/lobby/menu/bottom_menu.h"
 #include "screens/lobby/menu/lobby_menu_controller.h"
+#include "screens/lobby/popups/start_music_pop.h"
 
 namespace Melvo {
-
-class StartMusicPop;
 
 // The scene between runs: four pages side by side, between a bar of counters and the bottom menu.
 class LobbyScene : public SceneBase {
@@ -21,7 +20,7 @@ class LobbyScene : public SceneBase {
   std::vector<Ref<AppearDisappearMoveObject>> _appearDisappearObject;
   Link<BottomMenu> _bottomMenuUi;
   Link<LobbyMenuController> _lobbyMenuController;
-  Ref<StartMusicPop> _startMusicPop;
+  Link<StartMusicPop> _startMusicPop;
 
   LobbyScene() : SceneBase(kInfo) {}
 

@@ -5,6 +5,7 @@
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/music_menu_item.h"
 #include "screens/lobby/pages/still_pages.h"
+#include "screens/lobby/popups/level_info_pop.h"
 
 namespace Melvo {
 namespace {
@@ -74,7 +75,11 @@ void BuildLobby(Node& root) {
   Node& screen = MakeCanvas(root.AddChild("Screen"), kScreenOrder);
   scene._lobbyMenuController = BuildPages(screen, scene);
   scene._bottomMenuUi = BuildBottomMenu(EdgeBar(screen, scene, "BottomMenu", kBottom, kBottomMenuHeight));
-  BuildTopBar(EdgeBar(screen, scene, "TopBar", kTop, kTopBarHeight), scene, {});
+
+  Node& popups = MakeCanvas(root.AddChild("Popups"), kPopupOrder);
+  LevelInfoPop& levelInfo = BuildLevelInfo(Group(popups, "LevelInfo", {.hidden = true}));
+  scene._startMusicPop = BuildStartMusic(Group(popups, "StartMusic", {.hidden = true}));
+  BuildTopBar(EdgeBar(screen, scene, "TopBar", kTop, kTopBarHeight), scene, Bind(levelInfo, "OpenPop"));
   for (const auto& bar : scene._appearDisappearObject) DrawTextsLast(bar->GetNode());
 }
 

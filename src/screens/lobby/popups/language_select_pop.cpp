@@ -22,10 +22,11 @@ void LanguageScrollItem::UpdateContent(const LanguageType& currentIndex) {
 }
 
 void LanguageScrollItem::ClickLanguageBtn() {
-  MessageBoxUtility::MessageBoxConfirmCancel(
-      LanguageUtility::GetDescription("MSG_POP_LANGUAGE_CHANGE"), [type = _currentIndex] {
-        if (auto* list = LanguageScrollController::Instance()) list->ChangeLanguage(type);
-      });
+  MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("MSG_POP_LANGUAGE_CHANGE"),
+                                             [type = _currentIndex] {
+                                               if (auto* list = LanguageScrollController::Instance())
+                                                 list->ChangeLanguage(type);
+                                             });
 }
 
 void LanguageScrollItem::ListHandlers(Handlers& handlers) {
@@ -46,7 +47,7 @@ void LanguageScrollController::LoadData() {
 void LanguageScrollController::SetRect(bool active) {
   ScrollView& view = CachedScrollRect();
   view.SetEnabled(active);
-  if (active) view.SetNormalizedPosition({0, 1});
+  if (active) view.SetVerticalNormalizedPosition(1);
 }
 
 void LanguageScrollController::ChangeLanguage(LanguageType type) {

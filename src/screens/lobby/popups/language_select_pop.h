@@ -55,7 +55,7 @@ class LanguageSelectPop : public PopUp {
  public:
   Link<Node> objMainUIGroup;
   Link<Image> imageMainUIBg;
-  float popUpAlphaValue = 0;
+  float popUpAlphaValue = 0.8f;
   Link<LanguageScrollController> scrollController;
 
   void Open();

@@ -12,14 +12,17 @@ constexpr float kLineStep = 72;
 constexpr Vec2 kWellSize{kFill - 2 * kMargin, 304};
 
 Node& Well(Node& panel) {
-  return Plate(panel, {.at = {0, kMargin + kWellSize.y / 2}, .size = kWellSize, .anchor = kBottom, .color = kSand})
+  return Plate(panel,
+               {.at = {0, kMargin + kWellSize.y / 2}, .size = kWellSize, .anchor = kBottom, .color = kSand})
       .GetNode();
 }
 
 // One thing that the next level brings. Its node's parent is the whole line.
 Text& RewardLine(Node& well, int index, std::string_view icon, Color tint) {
-  Node& line = Plate(well, {.at = {0, -104 - index * kLineStep}, .size = {kFill - 48, 64}, .anchor = kTop, .radius = 16})
-                   .GetNode();
+  Node& line =
+      Plate(well,
+            {.at = {0, -104 - index * kLineStep}, .size = {kFill - 48, 64}, .anchor = kTop, .radius = 16})
+          .GetNode();
   Picture(line, icon, {.at = {40, 0}, .size = {44, 44}, .anchor = kLeft, .color = tint});
   return Label(line, {.at = {32, 0}, .size = {kFill - 96, 0}, .align = Alignment::Left});
 }
@@ -46,8 +49,8 @@ void BuildTopLevelNote(LevelInfoPop& popup, Node& well) {
 
 LevelInfoPop& BuildLevelInfo(Node& root) {
   auto& popup = root.Add<LevelInfoPop>();
-  const DialogParts dialog =
-      Dialog(root, {.size = {600, 792}, .titleKey = "LEVEL_INFO_TITLE", .close = Bind(popup, "OnClickClose")});
+  const DialogParts dialog = Dialog(
+      root, {.size = {600, 792}, .titleKey = "LEVEL_INFO_TITLE", .close = Bind(popup, "OnClickClose")});
   Node& panel = *dialog.panel;
   popup.objMainUIGroup = panel;
   popup._bgImage = dialog.backdrop;

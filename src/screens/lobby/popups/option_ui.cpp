@@ -1,6 +1,7 @@
 #include "screens/lobby/popups/option_ui.h"
 
 #include "app/common_utility.h"
+#include "app/constant_utility.h"
 #include "data/option_data_manager.h"
 #include "engine/core/application.h"
 #include "ui/dialogs/tween_animation_utility.h"
@@ -8,8 +9,9 @@
 namespace Melvo {
 namespace {
 
-constexpr int kMinCalibration = 0;
-constexpr int kMaxCalibration = 25;
+using ConstantUtility::DEFAULT_CALIBRATION;
+using ConstantUtility::DEFAULT_CALIBRATION_MAX;
+using ConstantUtility::DEFAULT_CALIBRATION_MIN;
 
 OptionDataManager& Options() { return OptionDataManager::Instance(); }
 
@@ -78,16 +80,16 @@ void OptionUI::SetGameMusic(bool active) {
 }
 
 void OptionUI::SetCalibrationValue(int calibration) {
-  const int value = CommonUtility::MinMax(calibration, kMinCalibration, kMaxCalibration);
+  const int value = CommonUtility::MinMax(calibration, DEFAULT_CALIBRATION_MIN, DEFAULT_CALIBRATION_MAX);
   Options().SetCalibration(value);
   centerSyncText->SetText(std::to_string(value));
   textSyncValue->SetText(std::to_string(value));
 }
 
 void OptionUI::SetSyncBtnInteractive(int calibration) {
-  plusBtn->interactable = calibration < kMaxCalibration;
+  plusBtn->interactable = calibration < DEFAULT_CALIBRATION_MAX;
   plusImage->sprite = plusBtn->interactable ? plusOnImage : plusOffImage;
-  minusBtn->interactable = calibration > kMinCalibration;
+  minusBtn->interactable = calibration > DEFAULT_CALIBRATION_MIN;
   minusImage->sprite = minusBtn->interactable ? minusOnImage : minusOffImage;
 }
 
@@ -127,7 +129,7 @@ void OptionUI::OnClickBtn_SyncPopup() {
   TweenAnimationUtility::OpenPopUpTween(objSyncUIGroup, imageSyncUIBg, popUpAlphaValue);
 }
 
-void OptionUI::OnClickBtn_SyncDefaultBtn() { Calibrate(OptionDataManager::kDefaultCalibration); }
+void OptionUI::OnClickBtn_SyncDefaultBtn() { Calibrate(DEFAULT_CALIBRATION); }
 void OptionUI::OnClickBtn_SyncPlusBtn() { Calibrate(Options().Calibration() + 1); }
 void OptionUI::OnClickBtn_SyncMinusBtn() { Calibrate(Options().Calibration() - 1); }
 

@@ -19,7 +19,7 @@ class OptionUI : public PopUp, public IPacketCallbackBase {
 
   Link<Node> objMainUIGroup;
   Link<Image> imageMainUIBg;
-  float popUpAlphaValue = 0;
+  float popUpAlphaValue = 0.8f;
 
   // Each switch has a face for either state. "Game music" is the master switch.
   Link<Toggle> bgmToggle, sfxToggle, gameMusicToggle;

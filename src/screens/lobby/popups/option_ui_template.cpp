@@ -41,20 +41,22 @@ Node& Section(Node& panel, float top, int rows) {
                              .color = kSand})
                    .GetNode();
   for (int i = 1; i < rows; ++i) {
-    Picture(well, {},
-            {.at = {0, -i * kRowHeight}, .size = {kFill - 2 * kRowPadding, 2}, .anchor = kTop, .color = kCream});
+    Picture(
+        well, {},
+        {.at = {0, -i * kRowHeight}, .size = {kFill - 2 * kRowPadding, 2}, .anchor = kTop, .color = kCream});
   }
   return well;
 }
 
 Node& Row(Node& section, int index, std::string_view icon, std::string key) {
-  Node& row =
-      Group(section, key, {.at = {0, -(index + 0.5f) * kRowHeight}, .size = {kFill, kRowHeight}, .anchor = kTop});
-  Node& badge =
-      Picture(row, "common/disc", {.at = {kRowPadding + 32, 0}, .size = {64, 64}, .anchor = kLeft, .color = kRosewood})
-          .GetNode();
+  Node& row = Group(section, key,
+                    {.at = {0, -(index + 0.5f) * kRowHeight}, .size = {kFill, kRowHeight}, .anchor = kTop});
+  Node& badge = Picture(row, "common/disc",
+                        {.at = {kRowPadding + 32, 0}, .size = {64, 64}, .anchor = kLeft, .color = kRosewood})
+                    .GetNode();
   Picture(badge, icon, {.size = {36, 36}, .color = kCream});
-  Label(row, {.at = {224, 0}, .size = {232, 0}, .anchor = kLeft, .key = std::move(key), .align = Alignment::Left});
+  Label(row,
+        {.at = {224, 0}, .size = {232, 0}, .anchor = kLeft, .key = std::move(key), .align = Alignment::Left});
   return row;
 }
 
@@ -90,9 +92,7 @@ void MakeSwitch(Node& row, Binding changed, Link<Toggle>& control, Link<Node>& o
 Text& MakeLink(Node& row, Binding click) {
   MakePressable(row, std::move(click)).firstScale = {0.96f, 0.96f, 1};
   Picture(row, "common/icon_chevron",
-          {.at = {-kRowPadding - 16, 0}, .size = {32, 32}, .anchor = kRight, .color = kTealInk})
-      .GetNode()
-      .transform.rotation.z = 90;
+          {.at = {-kRowPadding - 16, 0}, .size = {32, 32}, .anchor = kRight, .color = kTealInk});
   return Label(row, {.at = {-140, 0},
                      .size = {144, 0},
                      .anchor = kRight,
@@ -109,10 +109,10 @@ void BuildMainPanel(OptionUI& popup, Node& root) {
   Node& sound = Section(*dialog.panel, 128, 3);
   MakeSwitch(Row(sound, 0, "common/icon_speaker", "OPTION_ALL_SOUND"), Bind(popup, "OnClickBtn_GameMusic"),
              popup.gameMusicToggle, popup.objGameMusicOn, popup.objGameMusicOff);
-  MakeSwitch(Row(sound, 1, "common/icon_music", "OPTION_MUSIC"), Bind(popup, "OnClickBtn_BGM"), popup.bgmToggle,
-             popup.objBgmOn, popup.objBgmOff);
-  MakeSwitch(Row(sound, 2, "common/sparkle", "OPTION_EFFECTS"), Bind(popup, "OnClickBtn_SFX"), popup.sfxToggle,
-             popup.objSfxOn, popup.objSfxOff);
+  MakeSwitch(Row(sound, 1, "common/icon_music", "OPTION_MUSIC"), Bind(popup, "OnClickBtn_BGM"),
+             popup.bgmToggle, popup.objBgmOn, popup.objBgmOff);
+  MakeSwitch(Row(sound, 2, "common/sparkle", "OPTION_EFFECTS"), Bind(popup, "OnClickBtn_SFX"),
+             popup.sfxToggle, popup.objSfxOn, popup.objSfxOff);
 
   Node& more = Section(*dialog.panel, 464, 2);
   popup.textSyncValue =
@@ -124,13 +124,17 @@ void BuildMainPanel(OptionUI& popup, Node& root) {
 }
 
 ButtonParts StepButton(Node& panel, float x, std::string icon, Binding click) {
-  return PushButton(
-      panel, {.at = {x, 0}, .size = {104, 104}, .face = Face::Teal, .icon = std::move(icon), .click = std::move(click)});
+  return PushButton(panel, {.at = {x, 0},
+                            .size = {104, 104},
+                            .face = Face::Teal,
+                            .icon = std::move(icon),
+                            .click = std::move(click)});
 }
 
 void BuildCalibration(OptionUI& popup, Node& root) {
-  const DialogParts dialog =
-      Dialog(root, {.size = {560, 544}, .titleKey = "OPTION_TIMING", .close = Bind(popup, "OnClickClose_SyncPopup")});
+  const DialogParts dialog = Dialog(
+      root,
+      {.size = {560, 544}, .titleKey = "OPTION_TIMING", .close = Bind(popup, "OnClickClose_SyncPopup")});
   Node& panel = *dialog.panel;
   popup.objSyncPopup = root;
   popup.objSyncUIGroup = panel;
@@ -140,7 +144,8 @@ void BuildCalibration(OptionUI& popup, Node& root) {
   Node& dial = Picture(panel, "options/dial").GetNode();
   popup.centerSyncText = Label(dial, {.size = {96, 0}, .style = kHeadline.In(kCream)});
 
-  const ButtonParts minus = StepButton(panel, -184, "common/icon_minus", Bind(popup, "OnClickBtn_SyncMinusBtn"));
+  const ButtonParts minus =
+      StepButton(panel, -184, "common/icon_minus", Bind(popup, "OnClickBtn_SyncMinusBtn"));
   const ButtonParts plus = StepButton(panel, 184, "common/icon_plus", Bind(popup, "OnClickBtn_SyncPlusBtn"));
   popup.minusBtn = minus.button;
   popup.minusImage = minus.face;

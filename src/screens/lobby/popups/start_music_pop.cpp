@@ -43,6 +43,8 @@ void StartMusicPop::OnClickPlay() {
   LogSongStart("FirstPlay_Start", kFirstSong, kLocation);
 }
 
-void StartMusicPop::ListHandlers(Handlers& handlers) { handlers.Add("OnClickPlay", &StartMusicPop::OnClickPlay); }
+void StartMusicPop::ListHandlers(Handlers& handlers) {
+  handlers.Add("OnClickPlay", &StartMusicPop::OnClickPlay);
+}
 
 }  // namespace Melvo

@@ -35,7 +35,8 @@ StartMusicPop& BuildStartMusic(Node& root) {
                 .key = "FIRST_PLAY_NOTE",
                 .style = kBody.In(kQuietInk)});
 
-  Node& song = Plate(panel, {.at = {0, 212}, .size = {kInnerWidth, 120}, .anchor = kBottom, .color = kSand}).GetNode();
+  Node& song =
+      Plate(panel, {.at = {0, 212}, .size = {kInnerWidth, 120}, .anchor = kBottom, .color = kSand}).GetNode();
   Label(song, {.at = {0, 24}, .key = "FIRST_PLAY_SONG", .style = kCaption.In(kTealInk)});
   popup._musicTitle = Label(song, {.at = {0, -18}});
 
