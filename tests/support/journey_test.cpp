@@ -29,7 +29,10 @@ void JourneyTest::Launch() {
   Service<FileReplacer>().sync = false;
 
   Runtime& runtime = Runtime::Current();
-  runtime.consoleLine.Add([this](console::Level, std::string_view line) { consoleLines.emplace_back(line); });
+  runtime.consoleLine.Add([this](console::Level level, std::string_view line) {
+    consoleLines.emplace_back(line);
+    if (level >= console::Level::Warning) complaints.emplace_back(line);
+  });
   runtime.On(Phase::FrameEnd).Add([this] { WritePreparedSave(); });
   driver->UntilScene("Logo");
   if (language) OptionDataManager::Instance().SetLanguageType(*language);

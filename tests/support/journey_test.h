@@ -52,6 +52,7 @@ class JourneyTest : public ::testing::Test {
 
   TempFolder dataFolder;
   std::vector<std::string> consoleLines;
+  std::vector<std::string> complaints;  // those that are warnings or worse
   std::optional<Melvo::Game> game;
   std::optional<drive::Driver> driver;
 
