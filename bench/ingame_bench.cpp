@@ -45,7 +45,7 @@ void PlayTheScene() {
   std::ranges::generate(frames, frame);
   const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
   bench::Report("ingame.frame_p99", bench::Percentile(frames, 99), "ms", std::nullopt);
-  bench::Report("ingame.allocations", allocations, "calls", std::nullopt);
+  bench::Report("ingame.allocations", allocations, "calls", 0);
   bench::Report("ingame.draw_calls", drawCalls, "calls", std::nullopt);
 }
 
