@@ -44,7 +44,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
       [&options](const std::string& value) { options.contentUrl = value; });
   add("--size", "WxH", "The screen's size in pixels (default: 720x1280)",
       [&options](const std::string& value) { options.size = ParseSize(value); });
-  app.add_flag("--developer", options.developer, "Show the developers' tools");
+  app.add_flag("--developer", options.developer, "Show the developer panel's button and every console line")
+      ->each([&options](const std::string&) { options.echoLevel = engine::console::Level::Info; });
 }
 
 }  // namespace

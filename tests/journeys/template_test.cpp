@@ -114,7 +114,11 @@ TEST_P(TemplatesInALanguage, EverySceneAndTemplateIsWhole) {
   }
 
   for (const auto& [name, build] : Scenes().SceneTemplates()) {
-    SceneCtr().LoadScene(SceneCtr().GetSceneType(name), /*async=*/false);
+    if (const SceneType type = SceneCtr().GetSceneType(name); type != SceneType::None) {
+      SceneCtr().LoadScene(type, /*async=*/false);
+    } else {
+      Scenes().Load(name);
+    }
     Steps("wait 1");
     ASSERT_EQ(Scenes().ActiveName(), name);
     inspect(name, Scenes().ActiveRoot());

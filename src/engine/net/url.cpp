@@ -40,4 +40,6 @@ bool IsWebOrMarketUrl(std::string_view url) {
                              [&](auto scheme) { return lower.starts_with(scheme) && lower != scheme; });
 }
 
+bool IsWebUrl(std::string_view url) { return IsWebOrMarketUrl(url) && LowerCase(url).starts_with("http"); }
+
 }  // namespace engine

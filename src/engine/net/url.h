@@ -17,5 +17,7 @@ std::string FileUrl(const std::filesystem::path& path);
 // Whether an address from outside may be handed to the system to open: http, https or market, with no blank
 // or control character in it.
 bool IsWebOrMarketUrl(std::string_view url);
+// The same, for http and https only.
+bool IsWebUrl(std::string_view url);
 
 }  // namespace engine

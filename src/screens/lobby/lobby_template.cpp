@@ -1,6 +1,7 @@
 #include "engine/ui/draw_layer.h"
 #include "screens/common/counters/counters_template.h"
 #include "screens/common/scene_frame.h"
+#include "screens/developer/user_power_ui.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/music_menu_item.h"
@@ -71,6 +72,7 @@ void BuildLobby(Node& root) {
   SceneFrame(root);
   auto& scene = root.Add<LobbyScene>();
   Wall(MakeCanvas(root.AddChild("Backdrop"), kWallOrder));
+  AddDeveloperPanel(root);
 
   Node& screen = MakeCanvas(root.AddChild("Screen"), kScreenOrder);
   scene._lobbyMenuController = BuildPages(screen, scene);

@@ -113,7 +113,7 @@ Text& BuildResult(Node& canvas) {
   text.fontSize = kCaption.size;
   text.color = kEspresso;
   text.alignment = Alignment::TopLeft;
-  page.Add<ContentSizeFitter>().vertical = true;
+  page.Add<ContentSizeFitter>().fitHeight = true;
   return text;
 }
 
