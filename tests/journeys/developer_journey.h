@@ -36,7 +36,8 @@ class DeveloperJourney : public JourneyTest {
   }
 
   bool Logged(std::string_view text) const {
-    return std::ranges::any_of(consoleLines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(consoleLines,
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
   }
 };
 

@@ -93,7 +93,8 @@ TEST_F(DeveloperPanel, TheAdvertisingScreenNamesTheTestDevicesAndShowsNothingUnl
   for (const char* button : {"Destroy\nBanner", "Destroy\nInterstitial", "Show\nInterstitial"}) Tap(button);
   EXPECT_TRUE(Logged("Interstitial is not ready yet"));
 
-  for (const char* button : {"Request\nBanner", "Request\nRewarded Video", "Show\nRewarded Video"}) Tap(button);
+  for (const char* button : {"Request\nBanner", "Request\nRewarded Video", "Show\nRewarded Video"})
+    Tap(button);
   EXPECT_TRUE(Logged("sample-banner for the test devices SIMULATOR, first, second"));
   EXPECT_TRUE(Logged("HandleAdFailedToLoad event received"));
   EXPECT_TRUE(Logged("Reward based video ad is not ready yet"));

@@ -19,7 +19,9 @@ using SdkSamples = DeveloperJourney;
 TEST_F(SdkSamples, TheExampleScreenShowsWhatTheLibraryAnswers) {
   LaunchToLobby();
   OpenTool("SDK example");
-  Steps("until text init Success!!\nshot sample_main.png\npress ZRExampleBase.Open\nuntil text callback message");
+  Steps(
+      "until text init Success!!\nshot sample_main.png\npress ZRExampleBase.Open\nuntil text callback "
+      "message");
   Steps("shot sample_window.png");
   Tap("Exit");
   EXPECT_FALSE(Shows("callback message"));
@@ -64,9 +66,11 @@ TEST_F(SdkSamples, TheTwoMenusLeadToEachOtherAndTheirButtonsAnswer) {
 class ScriptedSamples : public DeveloperJourney {
  protected:
   void Open(std::string_view tool) {
+    options.echoLevel = console::Level::Error;
     Launch();
     facade = &RecordingFacade::Install();
-    for (const char* method : {"loginByGamePlayIdGuestCache", "getAdvertisingID"}) facade->results[method] = kAnswer;
+    for (const char* method : {"loginByGamePlayIdGuestCache", "getAdvertisingID"})
+      facade->results[method] = kAnswer;
     facade->results["checkNetworkStatus"] = 0;
     ZumorixSettings::ZumoAppKey() = "MARKED-key";
     ZumorixSettings::ZumoAppSecret() = "MARKED-secret";
@@ -85,7 +89,8 @@ TEST_F(ScriptedSamples, NoButtonOfTheExampleGivesASecretAway) {
   EXPECT_THAT(facade->TakeCalls(), Contains(HasSubstr("MARKED-secret")));
   std::vector<Binding> buttons;
   Scenes().ActiveRoot().ForEachInTree([&](Node& node) {
-    if (const auto* control = node.Get<Selectable>()) std::ranges::copy(control->Bindings(), back_inserter(buttons));
+    if (const auto* control = node.Get<Selectable>())
+      std::ranges::copy(control->Bindings(), back_inserter(buttons));
   });
   const Text& result = *Scenes().ActiveRoot().GetInChildren<ZRExampleBase>()->LogResult;
 
@@ -98,7 +103,8 @@ TEST_F(ScriptedSamples, NoButtonOfTheExampleGivesASecretAway) {
     facade->lastKey.clear();
     button.Invoke();
     if (!facade->lastKey.empty()) facade->Answer("onLogin", kAnswer);
-    for (const char* method : {"onPurchase", "onRetryPurchase", "onViewClose"}) facade->Announce(method, kAnswer);
+    for (const char* method : {"onPurchase", "onRetryPurchase", "onViewClose"})
+      facade->Announce(method, kAnswer);
     EXPECT_THAT(result.GetText(), Not(HasSubstr("MARKED")));
   }
   EXPECT_TRUE(Logged("LoginByGamePlayIDGuest succ: "));
@@ -122,7 +128,8 @@ TEST_F(ScriptedSamples, TheOtherMenuFinishesARetriedPurchaseAndAsksOnlyForMissin
   Tap("change scene to another scene");
   facade->results["hasPermission"] = true;
   Tap("grantPermissions");
-  EXPECT_THAT(facade->TakeCalls(), AllOf(Contains(StartsWith("hasPermission")), Not(Contains(StartsWith("grant")))));
+  EXPECT_THAT(facade->TakeCalls(),
+              AllOf(Contains(StartsWith("hasPermission")), Not(Contains(StartsWith("grant")))));
   facade->Announce("onRetryPurchase", R"({"value":{"transaction_id":"t1","pay_id":"p7"}})");
   EXPECT_THAT(facade->TakeCalls(), Contains(AllOf(StartsWith("finishPurchase"), HasSubstr(R"("t1", "p7")"))));
 }
@@ -130,8 +137,11 @@ TEST_F(ScriptedSamples, TheOtherMenuFinishesARetriedPurchaseAndAsksOnlyForMissin
 using SampleMenuSizes = EngineTest;
 
 TEST_F(SampleMenuSizes, StepAtTheEdgesOfTheScreenWidths) {
-  const std::pair<int, SampleMenu::UIProperty> cases[] = {
-      {600, {16, 250, 40}}, {601, {20, 250, 50}}, {900, {20, 400, 50}}, {1200, {24, 550, 60}}, {1201, {32, 550, 80}}};
+  const std::pair<int, SampleMenu::UIProperty> cases[] = {{600, {16, 250, 40}},
+                                                          {601, {20, 250, 50}},
+                                                          {900, {20, 400, 50}},
+                                                          {1200, {24, 550, 60}},
+                                                          {1201, {32, 550, 80}}};
   for (const auto& [width, expected] : cases) {
     host.device.screenSize.x = width;
     EXPECT_EQ(SampleMenu::CalculateUIProperty(), expected) << width;

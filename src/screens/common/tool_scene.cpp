@@ -28,6 +28,14 @@ Node& ToolSceneFrame(Node& sceneRoot) {
   return canvas;
 }
 
+void ConsoleNote(Node& canvas) {
+  Label(canvas, {.at = {0, kToolFooterHeight / 2},
+                 .anchor = kBottom,
+                 .text = "Answers go to the console",
+                 .style = kCaption.In(kQuietCream),
+                 .align = Alignment::Right});
+}
+
 float ToolButtons(Node& area, float width, int columns, const std::vector<ToolButton>& buttons) {
   constexpr float kGap = 8;
   const Vec2 step((width + kGap) / static_cast<float>(columns), kTouchSize + kGap);

@@ -25,6 +25,8 @@ namespace kit {
 inline constexpr float kToolFooterHeight = 112;
 // The wall and the way back. Answers the canvas to fill.
 Node& ToolSceneFrame(Node& sceneRoot);
+// Beside the way back, for a screen with buttons that only log.
+void ConsoleNote(Node& canvas);
 
 struct ToolButton {
   std::string text;

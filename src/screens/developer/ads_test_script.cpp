@@ -77,7 +77,9 @@ void AdsTestScript::Start() {
 void AdsTestScript::OnGui() {
   const Style style{.fontSize = kTextSize * static_cast<float>(application::ScreenSize().x)};
   const auto left = [&](int row, const char* text) { return GuiButton(Cell(kLeftColumn, row), text, style); };
-  const auto right = [&](int row, const char* text) { return GuiButton(Cell(kRightColumn, row), text, style); };
+  const auto right = [&](int row, const char* text) {
+    return GuiButton(Cell(kRightColumn, row), text, style);
+  };
 
   if (left(0, "Request\nBanner")) RequestBanner();
   if (left(1, "Destroy\nBanner")) bannerView.reset();
@@ -85,7 +87,8 @@ void AdsTestScript::OnGui() {
   if (left(3, "Show\nInterstitial")) ShowIfLoaded(interstitial.get(), "Interstitial");
   if (left(4, "Destroy\nInterstitial")) interstitial.reset();
 
-  if (right(0, "Request\nRewarded Video")) rewardBasedVideo->Load(CreateAdRequest("testAds.rewardedVideoUnitId"));
+  if (right(0, "Request\nRewarded Video"))
+    rewardBasedVideo->Load(CreateAdRequest("testAds.rewardedVideoUnitId"));
   if (right(1, "Show\nRewarded Video")) ShowIfLoaded(rewardBasedVideo.get(), "Reward based video ad");
   _pushTime = GuiTextField(Cell(kRightColumn, 2), _pushTime, {.fontSize = kFieldTextSize});
   if (right(3, "Push\nSet")) SetTestPush();
@@ -107,7 +110,8 @@ void AdsTestScript::RequestInterstitial() {
 
 void AdsTestScript::SetTestPush() {
   const auto delay = ParsingExtensions::TryParse<std::int64_t>(_pushTime);
-  if (!delay) return console::Warning("No reminder is set: \"{}\" is not a number of milliseconds", _pushTime);
+  if (!delay)
+    return console::Warning("No reminder is set: \"{}\" is not a number of milliseconds", _pushTime);
   ZumoManager::Instance().SetPushAllow(true);
   PushUtility::SetPush(PushType::Softlaunching, "타이틀 Test", "내용 Test", *delay);
 }

@@ -17,7 +17,9 @@ void PlayOnceLoaded(ADManager::AdFormat format, Action play) {
 void Play(std::string_view name, ADManager::AdFormat format, ADManager::RewardAdType reward) {
   ADManager::Instance().ShowAd(
       format, reward, [name] { console::Info("{} started", name); },
-      [name](bool success, ADManager::RewardAdType) { console::Info("{} closed, success: {}", name, success); },
+      [name](bool success, ADManager::RewardAdType) {
+        console::Info("{} closed, success: {}", name, success);
+      },
       {});
 }
 
@@ -34,11 +36,15 @@ void LobbyAdTest::OnClickSkin1() { SkinUtility::Instance().SelectSkinIndex = 1; 
 
 void LobbyAdTest::OnClickSkin2() { SkinUtility::Instance().SelectSkinIndex = 2; }
 
-void LobbyAdTest::OnClickRewardAdVideo() { PlayOnceLoaded(REWARDED_VIDEO, {this, &LobbyAdTest::PlayRewardAdVideo}); }
+void LobbyAdTest::OnClickRewardAdVideo() {
+  PlayOnceLoaded(REWARDED_VIDEO, {this, &LobbyAdTest::PlayRewardAdVideo});
+}
 
 void LobbyAdTest::OnClickHelp() { PlayOnceLoaded(INTERSTITIAL, {this, &LobbyAdTest::PlayInterstitialAd}); }
 
-void LobbyAdTest::PlayRewardAdVideo() { Play("Rewarded video", REWARDED_VIDEO, ADManager::RewardAdType::Continue); }
+void LobbyAdTest::PlayRewardAdVideo() {
+  Play("Rewarded video", REWARDED_VIDEO, ADManager::RewardAdType::Continue);
+}
 
 void LobbyAdTest::PlayInterstitialAd() { Play("Interstitial", INTERSTITIAL, ADManager::RewardAdType::None); }
 

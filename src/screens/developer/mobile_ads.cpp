@@ -23,7 +23,9 @@ class LocalAd final : public MobileAd {
 
 class LocalMobileAds final : public MobileAds {
  public:
-  void SetiOSAppPauseOnBackground(bool pause) override { console::Info("Ads: pause in the background: {}", pause); }
+  void SetiOSAppPauseOnBackground(bool pause) override {
+    console::Info("Ads: pause in the background: {}", pause);
+  }
   void Initialize(const std::string& appId) override { console::Info("Ads: initialise for {}", appId); }
   std::unique_ptr<MobileAd> Create(Format format) override { return std::make_unique<LocalAd>(format); }
 };

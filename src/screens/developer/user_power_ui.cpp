@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/global_value_utility.h"
+#include "content/bundles/asset_bundle_manager.h"
 #include "play/tiles/auto_play_utility.h"
 #include "scenes/fps_display.h"
 #include "scenes/scene_loader.h"
@@ -62,10 +63,11 @@ void UserPowerUI::BtnClick() {
 void UserPowerUI::ConfirmBtn() {
   _activeObject->SetActive(false);
   GameManager::Instance().UnPause();
-  if (NetworkUtility::GameServerType() == _prevgameServerType &&
-      AssetBundleUtility::CDNType() == _prevCDNServerType) {
-    return;
-  }
+  const bool newContentServer = AssetBundleUtility::CDNType() != _prevCDNServerType;
+  if (!newContentServer && NetworkUtility::GameServerType() == _prevgameServerType) return;
+
+  // By the old server's manifest every cached bundle would count as current.
+  if (newContentServer) AssetBundleManager::Instance().DefaultBundleDownload();
   SceneLoader::Instance()->_loadsceneType = SceneType::Title;
   SceneLoader::Instance()->SceneLoad();
 }

@@ -48,10 +48,14 @@ Dropdown& Choice(Node& row, Binding changed) {
       {.at = {-kControlWidth / 2, 0}, .size = {kControlWidth, kTouchSize}, .anchor = kRight, .color = kSand});
   well.raycastTarget = true;
   Node& node = well.GetNode();
-  Picture(node, "common/icon_chevron", {.at = {-32, 0}, .size = {32, 32}, .anchor = kRight, .color = kQuietInk});
+  Picture(node, "common/icon_chevron",
+          {.at = {-32, 0}, .size = {32, 32}, .anchor = kRight, .color = kQuietInk})
+      .GetNode()
+      .transform.rotation.z = -90;
   auto& choice = node.Add<Dropdown>();
   choice.caption = Label(
-      node, {.at = {-16, 0}, .size = {kFill - 80, 0}, .style = kCaption.In(kEspresso), .align = Alignment::Left});
+      node,
+      {.at = {-16, 0}, .size = {kFill - 80, 0}, .style = kCaption.In(kEspresso), .align = Alignment::Left});
   choice.rowColor = kRosewood;
   choice.chosenRowColor = kTealInk;
   choice.rowTextColor = kCream;
@@ -62,14 +66,15 @@ Dropdown& Choice(Node& row, Binding changed) {
 void BuildSettings(UserPowerUI& panel, Node& card) {
   Node& autoPlay = *(panel._autoPlayGroup = Group(card, "AutoPlay"));
   panel._autoplayToggle = Switch(Row(autoPlay, 0, "Auto-play"), Bind(panel, "UseAutoPlay"));
-  panel._autoPlayType = Choice(Row(autoPlay, 1, "Its judgements"), Bind(panel, "AutoPlayTypeChanged"));
+  panel._autoPlayType = Choice(Row(autoPlay, 1, "Judgements"), Bind(panel, "AutoPlayTypeChanged"));
 
   panel._serverConnectGroup = Group(card, "GameServer");
   panel._gameServerType =
       Choice(Row(*panel._serverConnectGroup, 2, "Game server"), Bind(panel, "GameServerTypeChanged"));
 
   panel._networkGroup = Group(card, "ContentServer");
-  panel._cdnServerType = Choice(Row(*panel._networkGroup, 3, "Content server"), Bind(panel, "CDNTypeChanged"));
+  panel._cdnServerType =
+      Choice(Row(*panel._networkGroup, 3, "Content server"), Bind(panel, "CDNTypeChanged"));
 
   panel._fpsObjectGroup = Group(card, "FrameRate");
   panel._fpsToggle = Switch(Row(*panel._fpsObjectGroup, 4, "Frame rate"), Bind(panel, "FPSToggle"));
@@ -80,12 +85,19 @@ void BuildMenu(DeveloperMenu& menu, Node& card) {
     return ToolButton{std::move(text), Bind(menu, "OpenScene", name), Face::Wood};
   };
   Node& area = Group(card, "Screens", {.at = {0, -664}, .size = {kInnerWidth, 0}, .anchor = kTop});
-  Label(area, {.at = {0, 24}, .size = {kFill, 0}, .text = "Test screens", .style = kCaption, .align = Alignment::Left});
+  Label(area, {.at = {0, 24},
+               .size = {kFill, 0},
+               .text = "Test screens",
+               .style = kCaption,
+               .align = Alignment::Left});
   ToolButtons(area, kInnerWidth, 3,
-              {scene("Skins, ads", LobbyAdTest::kScene), scene("Ad SDK, push", AdsTestScript::kScene),
+              {scene("Skins, ads", LobbyAdTest::kScene),
+               scene("Ad SDK, push", AdsTestScript::kScene),
                {"More games", Bind(menu, "OpenMoreGames"), Face::Wood},
-               scene("SDK example", ZRExampleBase::kScene), scene("WSA example", ZRWSAExample::kScene),
-               scene("iOS example", ZRIOSExample::kScene), scene("SDK menu", ZRMenuScript::kScene)});
+               scene("SDK example", ZRExampleBase::kScene),
+               scene("WSA example", ZRWSAExample::kScene),
+               scene("iOS example", ZRIOSExample::kScene),
+               scene("SDK menu", ZRMenuScript::kScene)});
 }
 
 UserPowerUI& BuildPanel(Node& root) {
@@ -109,14 +121,16 @@ UserPowerUI& BuildPanel(Node& root) {
 
 void AddDeveloperPanel(Node& sceneRoot) {
   if (!GlobalValueUtility::Instance().Developer) return;
-  UserPowerUI& panel = BuildPanel(Group(MakeCanvas(sceneRoot.AddChild("DeveloperPanel"), kPanelOrder), "Panel"));
-  PushButton(MakeCanvas(sceneRoot.AddChild("DeveloperButton"), kButtonOrder), {.at = {48, 0},
-                                                                             .size = {kTouchSize, 56},
-                                                                             .anchor = kLeft,
-                                                                             .face = Face::Teal,
-                                                                             .text = "DEV",
-                                                                             .style = kCaption,
-                                                                             .click = Bind(panel, "BtnClick")});
+  UserPowerUI& panel =
+      BuildPanel(Group(MakeCanvas(sceneRoot.AddChild("DeveloperPanel"), kPanelOrder), "Panel"));
+  PushButton(MakeCanvas(sceneRoot.AddChild("DeveloperButton"), kButtonOrder),
+             {.at = {48, 0},
+              .size = {kTouchSize, 56},
+              .anchor = kLeft,
+              .face = Face::Teal,
+              .text = "DEV",
+              .style = kCaption,
+              .click = Bind(panel, "BtnClick")});
 }
 
 }  // namespace Melvo

@@ -80,8 +80,8 @@ Buttons OtherButtons(ZRExampleBase& example) {
                   {"Region of an IP...", Bind(example, "GeoIPRequestDelegate")},
                   {"Publish a push", Bind(example, "PushPublish", "1|2", "Hello")}};
   AddLogOnly(buttons, example,
-             {"ExportContacts", "CheckDeviceContacts", "OpenFriendBlock", "CheckSMSEnable", "SetExternReferrer",
-              "ResetDevice"});
+             {"ExportContacts", "CheckDeviceContacts", "OpenFriendBlock", "CheckSMSEnable",
+              "SetExternReferrer", "ResetDevice"});
   return buttons;
 }
 
@@ -107,7 +107,8 @@ Node& SubPanel(ZRExampleBase& example, Node& canvas, std::string name, const But
 
 Text& BuildResult(Node& canvas) {
   Node& card = Card(
-      canvas, {.at = {0, -kTitleHeight - kResultHeight / 2}, .size = {kContentWidth, kResultHeight}, .anchor = kTop});
+      canvas,
+      {.at = {0, -kTitleHeight - kResultHeight / 2}, .size = {kContentWidth, kResultHeight}, .anchor = kTop});
   Node& page = *ScrollArea(card, {.size = kFillParent - 48.0f}).content;
   Text& text = page.Add<Text>();
   text.fontSize = kCaption.size;
@@ -129,7 +130,8 @@ Node& BuildInput(ZRExampleBase& example, Node& canvas) {
   example.InputParameter->display = Label(well.GetNode());
 
   ToolButtons(Group(card, "Buttons", {.at = {0, -56}, .size = {kWidth, 0}}), kWidth, 2,
-              {{"Cancel", Bind(example, "input_cancel"), Face::Wood}, {"OK", Bind(example, "input_ok"), Face::Amber}});
+              {{"Cancel", Bind(example, "input_cancel"), Face::Wood},
+               {"OK", Bind(example, "input_ok"), Face::Amber}});
   return root;
 }
 
@@ -138,6 +140,7 @@ void BuildExample(ZRExampleBase& example, std::string title, const Buttons& main
   Label(canvas, {.at = {0, -56}, .anchor = kTop, .text = std::move(title), .style = kHeadline.In(kCream)});
   example.LogResult = BuildResult(canvas);
   example.MainPanel = Panel(canvas, "Main", mainButtons);
+  ConsoleNote(*example.MainPanel);
   example.MemberShipPanel = SubPanel(example, canvas, "Membership", MembershipButtons(example));
   example.PurchasePanel = SubPanel(example, canvas, "Purchase", PurchaseButtons(example));
   example.ETCPanel = SubPanel(example, canvas, "ETC", OtherButtons(example));
@@ -163,8 +166,10 @@ void BuildIOSExampleScene(Node& root) {
   BuildExample(example, "iOS example", MainButtons(example));
 }
 
-void BuildSampleScene(Node& root) { ToolSceneFrame(root).Add<ZRMenuScript>(); }
+void BuildSampleScene(Node& root) { ConsoleNote(ToolSceneFrame(root).Add<ZRMenuScript>().GetNode()); }
 
-void BuildSampleAnotherScene(Node& root) { ToolSceneFrame(root).Add<ZRAnotherMenuScript>(); }
+void BuildSampleAnotherScene(Node& root) {
+  ConsoleNote(ToolSceneFrame(root).Add<ZRAnotherMenuScript>().GetNode());
+}
 
 }  // namespace Melvo

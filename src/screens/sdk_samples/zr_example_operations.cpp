@@ -56,7 +56,8 @@ bool ZRExampleBase::loginByProviderSNS(Words provider_user_srl) {
   Log("ZR:: loginByProviderSNS" + provider_user_srl);
   const ZREventHandler handler(LogsAndShows("LoginByProviderSNS succ: ", "Login Success "),
                                LogsAndShows("LoginByProviderSNS: ", "Login fail "));
-  Bridge::Instance().LoginByProviderSNS(provider_user_srl.empty() ? "GUEST" : "FB", provider_user_srl, "", "", handler);
+  Bridge::Instance().LoginByProviderSNS(provider_user_srl.empty() ? "GUEST" : "FB", provider_user_srl, "", "",
+                                        handler);
   return true;
 }
 
@@ -71,7 +72,9 @@ void ZRExampleBase::checkOldMemeber() {
 
 // The store
 
-void ZRExampleBase::Purchase1() { Bridge::Instance().Purchase(sample::kConsumable, Reports("Purchase", "Purchase")); }
+void ZRExampleBase::Purchase1() {
+  Bridge::Instance().Purchase(sample::kConsumable, Reports("Purchase", "Purchase"));
+}
 
 void ZRExampleBase::Purchase2(Words productId) {
   Bridge::Instance().Purchase(productId, TossIsFirstPay(), LogsOutcome("Purchase"));
@@ -82,10 +85,13 @@ void ZRExampleBase::Purchase3(Words productId) {
 }
 
 void ZRExampleBase::Purchase4(Words productId) {
-  Bridge::Instance().Purchase(productId, TossIsFirstPay(), kPayload, "MY CI", "CI ISSUE DATE", LogsOutcome("Purchase"));
+  Bridge::Instance().Purchase(productId, TossIsFirstPay(), kPayload, "MY CI", "CI ISSUE DATE",
+                              LogsOutcome("Purchase"));
 }
 
-void ZRExampleBase::PurcaseOnestore() { Bridge::Instance().Purchase(sample::kOneStoreProduct, LogsOutcome("Purchase")); }
+void ZRExampleBase::PurcaseOnestore() {
+  Bridge::Instance().Purchase(sample::kOneStoreProduct, LogsOutcome("Purchase"));
+}
 
 void ZRExampleBase::NonConsumablePurchase() {
   Bridge::Instance().Purchase(sample::kNonConsumable, Reports("Non_Consumable Purchase", "Purchase"));
@@ -95,7 +101,9 @@ void ZRExampleBase::NonConsumablePurchase2() {
   Bridge::Instance().Purchase(sample::kSecondNonConsumable, Reports("Non_Consumable Purchase", "Purchase"));
 }
 
-void ZRExampleBase::FinishPurchase2() { Bridge::Instance().FinishPurchase("PURCHASE01", "PAY01", std::nullopt); }
+void ZRExampleBase::FinishPurchase2() {
+  Bridge::Instance().FinishPurchase("PURCHASE01", "PAY01", std::nullopt);
+}
 
 void ZRExampleBase::RetryUnfinishedPurchase() {
   Log("ZR::show retryUnfinishedPurchase");
@@ -116,7 +124,8 @@ void ZRExampleBase::getPrice() {
   Log("ZR::getPriceLocalization");
   const ZREventHandler handler(LogsAndShows("price Localization success: ", "Success Price Localization "),
                                LogsAndShows("price Localization fail: ", "Fail Price Localization"));
-  Bridge::Instance().GetPriceLocalization({kConsumable, kSecondConsumable, kSubscription, kSecondSubscription}, handler);
+  Bridge::Instance().GetPriceLocalization(
+      {kConsumable, kSecondConsumable, kSubscription, kSecondSubscription}, handler);
 }
 
 // Consents
@@ -137,7 +146,9 @@ void ZRExampleBase::IsAdvertiseTerm() { LogFlag("result: ", Bridge::Instance().I
 
 void ZRExampleBase::IsAdvertiseNightTerm() { LogFlag("result: ", Bridge::Instance().IsAdvertiseNightTerm()); }
 
-void ZRExampleBase::CheckPublisherPolicy() { Bridge::Instance().CheckPublisherPolicy(LogsOutcome("CheckPublisherPolicy")); }
+void ZRExampleBase::CheckPublisherPolicy() {
+  Bridge::Instance().CheckPublisherPolicy(LogsOutcome("CheckPublisherPolicy"));
+}
 
 bool ZRExampleBase::CheckPublisherPolicyWithNation(Words nation_cd) {
   Log("ZR::CheckPublisherPolicyWithNation nation" + nation_cd);
@@ -149,7 +160,9 @@ bool ZRExampleBase::CheckPublisherPolicyWithNation(Words nation_cd) {
 
 void ZRExampleBase::IsPushAllow() { LogFlag("ZR::IsPushAllow : ", Bridge::Instance().IsPushAllow()); }
 
-void ZRExampleBase::IsLocalPushAllow() { LogFlag("ZR::IsLocalPushAllow : ", Bridge::Instance().IsLocalPushAllow()); }
+void ZRExampleBase::IsLocalPushAllow() {
+  LogFlag("ZR::IsLocalPushAllow : ", Bridge::Instance().IsLocalPushAllow());
+}
 
 void ZRExampleBase::SetPushAllow(bool allow) {
   LogFlag("ZR::SetPushAllow - allow: ", allow);
@@ -194,7 +207,9 @@ bool ZRExampleBase::GeoIPRequest(Words ip) {
 
 void ZRExampleBase::getAdvertisingID() { ShowResult(Bridge::Instance().GetAdvertisingID()); }
 
-void ZRExampleBase::CheckNetworkStatus() { Log(fmt::format("result: {}", Bridge::Instance().CheckNetworkStatus())); }
+void ZRExampleBase::CheckNetworkStatus() {
+  Log(fmt::format("result: {}", Bridge::Instance().CheckNetworkStatus()));
+}
 
 void ZRWSAExample::RequestFriendsRank() {
   Log("ZR::RequestFriendsRank");

@@ -83,15 +83,17 @@ void ZRMenuScript::OnGui() {
 void ZRAnotherMenuScript::OnGui() {
   Heading("This is another sample scene");
   if (Button("CheckPublisherPolicy")) {
-    Bridge::Instance().CheckPublisherPolicy(Logs("CheckPublisherPolicy suc: ", "CheckPublisherPolicy fail: "));
+    Bridge::Instance().CheckPublisherPolicy(
+        Logs("CheckPublisherPolicy suc: ", "CheckPublisherPolicy fail: "));
   }
-  ButtonsThatOnlyLog(
-      {"autologinWithSNS", "loginByGuest", "loginByFacebook", "loginByGoogle", "loginByNaver", "loginByKakao"});
+  ButtonsThatOnlyLog({"autologinWithSNS", "loginByGuest", "loginByFacebook", "loginByGoogle", "loginByNaver",
+                      "loginByKakao"});
 
   SecondColumn();
   if (SilentButton("change scene to main scene")) Scenes().Load(ZRMenuScript::kScene);
   if (Button("grantPermissions")) GrantMissingPermissions();
-  ButtonsThatOnlyLog({"loginBySNS with access token", "loginByMemberChoice", "loginByAccessToken", "logoutWithSNS"});
+  ButtonsThatOnlyLog(
+      {"loginBySNS with access token", "loginByMemberChoice", "loginByAccessToken", "logoutWithSNS"});
   if (SilentButton("setAdvertisePolicy")) InvertAdvertisePolicy();
 }
 
@@ -100,12 +102,14 @@ void ZRAnotherMenuScript::OnRetryPurchase(const std::string& msg) {
   const JSON::Dictionary answer = JSON::FromJson<JSON::Dictionary>(msg).value_or(JSON::Dictionary());
   if (!answer.contains("value")) return ZRUtils::LogWarning("The message names no purchase to finish");
   const JSON::Value& purchase = answer["value"];
-  Bridge::Instance().FinishPurchase(TextIn(purchase, "transaction_id"), TextIn(purchase, "pay_id"), std::nullopt);
+  Bridge::Instance().FinishPurchase(TextIn(purchase, "transaction_id"), TextIn(purchase, "pay_id"),
+                                    std::nullopt);
 }
 
 void ZRAnotherMenuScript::GrantMissingPermissions() {
   using enum Constants::Android::Permission;
-  const Bridge::Permissions missing = Bridge::Instance().HasPermissions({CAMERA, READ_PHONE_STATE, GET_ACCOUNTS});
+  const Bridge::Permissions missing =
+      Bridge::Instance().HasPermissions({CAMERA, READ_PHONE_STATE, GET_ACCOUNTS});
   if (missing.empty()) return;
   Bridge::Instance().GrantPermissions(missing, Logs("grant permissions suc: ", "grant permission fail: "));
 }
