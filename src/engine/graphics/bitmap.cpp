@@ -63,9 +63,11 @@ void Bitmap::Premultiply() {
 Bitmap DecodePng(std::span<const std::uint8_t> bytes) {
   if (!HasSaneSize(bytes)) throw PngError("damaged header");
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  const Surface decoded(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
-  if (!decoded) throw PngError(SDL_GetError());
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  Surface rgba(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
+  // A conversion copies the picture even when it has nothing to change.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw PngError(SDL_GetError());
 
   Bitmap bitmap(rgba->w, rgba->h);
