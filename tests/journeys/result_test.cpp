@@ -52,15 +52,6 @@ class ResultJourney : public testing_support::JourneyTest {
                     MyLevel::GetGaugeRate(saved.Exp, DataManager::PlayerInfo().MaxExp));
   }
 
-  static void ExpectEveryTextToFit() {
-    Scenes().ActiveRoot().ForEachInTree([](Node& node) {
-      auto* text = node.Get<UI::CommonText>();
-      if (!text || !node.IsActiveInHierarchy()) return;
-      EXPECT_FALSE(text->Overflows()) << text->GetText();
-      EXPECT_GE(text->FittedFontSize(), kit::kCaption.size) << text->GetText();
-    });
-  }
-
   auto SavedSong() const { return SavedGame()._musicInfoData._musicInfos.at(0); }
   static int Visits() { return SceneCtr().GetSceneUseCount(SceneType::Ingame); }
 };

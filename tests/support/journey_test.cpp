@@ -1,6 +1,7 @@
 #include "support/journey_test.h"
 
 #include "content/enciphered_record.h"
+#include "screens/common/kit.h"
 #include "data/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
@@ -100,5 +101,14 @@ std::vector<float> JourneyTest::Hear(std::string_view commands) {
   Steps(commands);
   return left;
 }
+
+void JourneyTest::ExpectEveryTextToFit() {
+    engine::Scenes().ActiveRoot().ForEachInTree([](engine::Node& node) {
+      auto* text = node.Get<Melvo::UI::CommonText>();
+      if (!text || !node.IsActiveInHierarchy()) return;
+      EXPECT_FALSE(text->Overflows()) << text->GetText();
+      EXPECT_GE(text->FittedFontSize(), Melvo::kit::kCaption.size) << text->GetText();
+    });
+  }
 
 }  // namespace testing_support

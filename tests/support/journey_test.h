@@ -38,6 +38,8 @@ class JourneyTest : public ::testing::Test {
   bool Shows(std::string_view text) const;
   bool CanPress(std::string_view label) const;
   bool HasQuit() const { return engine::Runtime::Current().HasQuit(); }
+  // No text of the scene is cut off, or shrunk below the smallest size of the look.
+  static void ExpectEveryTextToFit();
   // What the save file holds now. Throws without one.
   Melvo::LocalGameData SavedGame() const;
   // The analytics events since the last call.
