@@ -36,7 +36,9 @@ class LobbyPopups : public testing_support::JourneyTest {
   }
 
   // Each of these leaves time for a popup to come or go.
-  void Press(std::string_view label, int number = 1) { Steps(fmt::format("press {} {}\nwait 0.3", label, number)); }
+  void Press(std::string_view label, int number = 1) {
+    Steps(fmt::format("press {} {}\nwait 0.3", label, number));
+  }
   void Back() { Steps("back\nwait 0.3"); }
   void OpenOptions() { Press("LobbyScene.OnClickOption"); }
 
@@ -48,7 +50,8 @@ class LobbyPopups : public testing_support::JourneyTest {
   static std::string SwitchesShownOn() {
     const OptionUI& popup = *Find<OptionUI>();
     return fmt::format("{}{}{}", popup.objGameMusicOn->IsActiveSelf() ? "all" : "none",
-                       popup.objBgmOn->IsActiveSelf() ? " music" : "", popup.objSfxOn->IsActiveSelf() ? " effects" : "");
+                       popup.objBgmOn->IsActiveSelf() ? " music" : "",
+                       popup.objSfxOn->IsActiveSelf() ? " effects" : "");
   }
 
   bool HearsMusic() {
@@ -77,7 +80,9 @@ TEST_F(LobbyPopups, AFirstStartLeadsThroughTheTutorialBackToTheLobby) {
                                        "FirstPlay_Start PlayStart_Location=First Play MusicIndex=1"));
 
   Steps("press IngameMusicInfo.OnClickClearModeStart\nplay 100");
-  Steps("press LevelUpPopupUI.OnClickClose\nuntil text Auld Lang Syne\nwait 2\nback\npress IngameResultUI.OnClickLobby");
+  Steps(
+      "press LevelUpPopupUI.OnClickClose\nuntil text Auld Lang Syne\nwait 2\nback\npress "
+      "IngameResultUI.OnClickLobby");
   Arrive("Lobby");
   driver->Wait(1);
   EXPECT_FALSE(CanPress(kFirstPlay));
@@ -113,9 +118,12 @@ TEST_F(LobbyPopups, EachSoundSwitchIsHeardAtOnce) {
     bool music;
     bool anything;
   } kSteps[] = {
-      {kMusic, "all effects", false, true},         {kEffects, "none", false, false},
-      {kMusic, "all music", true, true},            {kAllSound, "none", false, false},
-      {kEffects, "all effects", false, true},       {kAllSound, "none", false, false},
+      {kMusic, "all effects", false, true},
+      {kEffects, "none", false, false},
+      {kMusic, "all music", true, true},
+      {kAllSound, "none", false, false},
+      {kEffects, "all effects", false, true},
+      {kAllSound, "none", false, false},
       {kAllSound, "all music effects", true, true},
   };
   Enter();

@@ -1,7 +1,6 @@
 #include "support/journey_test.h"
 
 #include "content/enciphered_record.h"
-#include "screens/common/kit.h"
 #include "data/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/visible_graphics.h"
 #include "scenes/fade_in_out.h"
+#include "screens/common/kit.h"
 #include "support/engine_test.h"
 
 namespace testing_support {
@@ -103,12 +103,12 @@ std::vector<float> JourneyTest::Hear(std::string_view commands) {
 }
 
 void JourneyTest::ExpectEveryTextToFit() {
-    engine::Scenes().ActiveRoot().ForEachInTree([](engine::Node& node) {
-      auto* text = node.Get<Melvo::UI::CommonText>();
-      if (!text || !node.IsActiveInHierarchy()) return;
-      EXPECT_FALSE(text->Overflows()) << text->GetText();
-      EXPECT_GE(text->FittedFontSize(), Melvo::kit::kCaption.size) << text->GetText();
-    });
-  }
+  engine::Scenes().ActiveRoot().ForEachInTree([](engine::Node& node) {
+    auto* text = node.Get<Melvo::UI::CommonText>();
+    if (!text || !node.IsActiveInHierarchy()) return;
+    EXPECT_FALSE(text->Overflows()) << text->GetText();
+    EXPECT_GE(text->FittedFontSize(), Melvo::kit::kCaption.size) << text->GetText();
+  });
+}
 
 }  // namespace testing_support

@@ -52,6 +52,8 @@ void LanguageScrollController::SetRect(bool active) {
 
 void LanguageScrollController::ChangeLanguage(LanguageType type) {
   OptionDataManager::Instance().SetLanguageType(type);
+  // The reload takes the option popup away without closing it.
+  OptionDataManager::Instance().SaveOptionData();
   FadeOutTo(SceneCtr().CurrentScene());
 }
 

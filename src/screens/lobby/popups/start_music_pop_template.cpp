@@ -11,9 +11,9 @@ constexpr Vec2 kPanelSize{624, 936};
 constexpr float kInnerWidth = kPanelSize.x - 2 * kMargin;
 
 void BuildGreeter(Node& panel) {
-  constexpr float kGuitaristScale = 0.64f;
+  constexpr float kGuitaristScale = 0.66f;
   Node& stage = Picture(panel, "options/stage", {.at = {0, -kMargin - 208}, .anchor = kTop}).GetNode();
-  Node& guitarist = Group(stage, "Guitarist", {.at = {0, -4}, .size = {0, 0}});
+  Node& guitarist = Group(stage, "Guitarist", {.at = {0, 0}, .size = {0, 0}});
   guitarist.transform.scale = Vec3(kGuitaristScale);
   guitarist.Add<SkeletonGraphic>(LoadSkeleton("skeletons/guitarist"), "idle");
 }
