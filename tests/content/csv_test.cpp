@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/csv/csv_utility.h"
+#include "content/downloaded_lists.h"
 #include "engine/core/math.h"
 #include "support/mutate.h"
 
@@ -91,6 +92,13 @@ TEST(CsvMapper, RefusesBrokenTables) {
     const auto load = [text = text] { CSVUtility::DeserializeDictionary<std::string, Item>(text); };
     EXPECT_THAT(load, ThrowsMessage<DataParserException>(HasSubstr(message)));
   }
+}
+
+TEST(CsvMapper, ATextKeyMayBeEmptyButNotMissing) {
+  const auto load = CSVUtility::DeserializeDictionary<std::string, PreferenceCSVData>;
+  EXPECT_EQ(load("Key,Value\nstring,string\n,1").at("").Value, "1");
+  EXPECT_THROW(load("Value,Key\nstring,string\n1"), DataParserException);
+  EXPECT_THROW(load("Value\nstring\n1"), DataParserException);
 }
 
 TEST(CsvMapper, MutatedTablesGiveRecordsOrTheStatedError) {

@@ -40,7 +40,10 @@ class CSVAssetMapper : public CSVMapperBase {
     for (const CSVColumn<T>& column : _declared) {
       if (!column.attribute.primaryKey) continue;
       std::any key = column.read(record);
-      if (!key.has_value()) throw DataParserException("A row has no " + column.name);
+      const std::size_t slot = std::ranges::find(_column, &column) - _column.begin();
+      // Without its cell a number is 0, but a text is not there at all.
+      const bool lacksText = std::same_as<K, std::string> && slot >= _cellCount;
+      if (lacksText || !key.has_value()) throw DataParserException("A row has no " + column.name);
       return std::any_cast<K>(std::move(key));
     }
     throw DataParserException("The record has no primary key");
@@ -63,7 +66,8 @@ class CSVAssetMapper : public CSVMapperBase {
 
   void Parsing(CSVFields list) override {
     T record{};
-    for (std::size_t slot = 0; slot < _column.size() && slot < list.size(); ++slot) {
+    _cellCount = std::min(_column.size(), list.size());
+    for (std::size_t slot = 0; slot < _cellCount; ++slot) {
       const CSVColumn<T>* column = _column[slot];
       if (!column) continue;
       const CSVColumnAttribute& attr = column->attribute;
@@ -78,6 +82,7 @@ class CSVAssetMapper : public CSVMapperBase {
 
   CSVColumns<T> _declared = T::Columns();
   std::vector<const CSVColumn<T>*> _column;
+  std::size_t _cellCount = 0;  // of the line being read
 };
 
 }  // namespace Melvo

@@ -23,7 +23,7 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
 
 }  // namespace
 
-bool ParserBool(std::string_view cell) { return engine::LowerCase(cell) == "true"; }
+bool ParserBool(std::string_view cell) { return MelvoUtility::ParseUtility::GetValue<bool>(cell); }
 
 void ParserColor(std::string_view cell, engine::Color& color) {
   const std::string lower = engine::LowerCase(cell);
