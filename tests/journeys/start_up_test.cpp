@@ -3,6 +3,7 @@
 #include "content_tool/pack/publish.h"
 #include "data/option_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/tables/csv_data_manager.h"
 #include "engine/assets/files.h"
 #include "screens/title/login_manager.h"
 #include "support/content_server.h"
@@ -159,6 +160,15 @@ TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
                           served.Path() / "Linux");
     ExpectRefusal("Table Load Fail");
   }
+}
+
+TEST_F(StartUp, AConstantThatIsNoNumberEndsInTheErrorBox) {
+  Launch();
+  CSVDataManager& tables = CSVDataManager::Instance();
+  driver->Until([&] { return tables.LoadedDone(); });
+  tables.KEYVALUEINFO.at("FIRST_GOLD").Value = "plenty";
+  Steps("until text plenty\npress MessageBox.ClickConfirmBtn\nwait 0.5");
+  EXPECT_TRUE(HasQuit());
 }
 
 TEST_F(StartUp, StartingAgainStopsTheSequenceThatRuns) {

@@ -115,17 +115,21 @@ Task LoginManager::LoginProcess() {
                                      &LoginManager::OpenDefaultBundles,
                                      &LoginManager::LoadTables,
                                      &LoginManager::ThemaResourceDownload,
-                                     &LoginManager::MusicResourceDownload};
+                                     &LoginManager::MusicResourceDownload, &LoginManager::Finish};
 
   co_await NextFrame();
   AddPacketBaseCallback();
   for (const auto begin : kSteps) {
-    Task step = (this->*begin)();
-    co_await step;
+    try {
+      Task step = (this->*begin)();
+      co_await step;
+    } catch (const std::exception& fault) {
+      // Left alone it would end this task, and the title screen would wait for ever.
+      ErrorMsgProcess(fault.what());
+    }
     // A task that stops itself would go on up to its next wait.
     if (IsStopped()) co_return;
   }
-  Finish();
 }
 
 Task LoginManager::StartSdk() {
@@ -205,13 +209,14 @@ Task LoginManager::MusicResourceDownload() {
   return ResourceDownload(std::move(downloadList));
 }
 
-void LoginManager::Finish() {
+Task LoginManager::Finish() {
   SoundManager::Instance().LoadDefaultSound();
   FontUtility::LoadFontBundleResource();
   AnalyticsManager::Instance().LogEvent("Bundle_DownLoad_End");
   OffLineDataManager::Instance().LoadGameData();
   RemovePacketBaseCallback();
   _isLoginProcessSuccess = true;
+  co_return;
 }
 
 Task LoginManager::ResourceDownload(std::vector<std::string> downloadList) {

@@ -56,7 +56,7 @@ class LoginManager : public IPacketCallbackBase {
   Task LoadTables();
   Task ThemaResourceDownload();
   Task MusicResourceDownload();
-  void Finish();
+  Task Finish();
 
   Task ResourceDownload(std::vector<std::string> downloadList);
 
