@@ -5,16 +5,9 @@
 
 namespace Melvo {
 
-bool ReadEncipheredText(const std::filesystem::path& path,
-                        const std::function<bool(std::string_view)>& parse) {
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path) {
   std::optional<engine::Bytes> file = engine::ReadFile(path);
-  if (!file) return false;
-  const auto plain = EncryptionUtility::DecryptData(std::move(*file), EncryptType::File);
-  if (plain && parse(engine::AsText(*plain))) return true;
-
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  return false;
+  return file ? EncryptionUtility::DecryptData(std::move(*file), EncryptType::File) : std::nullopt;
 }
 
 std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text) {

@@ -1,28 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <system_error>
 
+#include "engine/assets/bytes.h"
 #include "engine/assets/json_record.h"
 
 // Files that hold one JSON record, indented and enciphered with the file key.
 namespace Melvo {
 
-// Hands the deciphered text to `parse`. A file that does not decipher, or that `parse` refuses, is deleted.
-bool ReadEncipheredText(const std::filesystem::path& path,
-                        const std::function<bool(std::string_view)>& parse);
+// The deciphered content of any such file, whatever it holds.
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path);
 [[nodiscard]] std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text);
 
-// None when the file is missing or cannot be read, and when it is damaged: then it is deleted.
+// None when the file is missing, cannot be read or is damaged. The file is left as it is.
 template <engine::JsonRecord T>
 std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path) {
-  T record{};
-  if (!ReadEncipheredText(path,
-                          [&](std::string_view text) { return engine::FromJsonOverwrite(text, record); })) {
-    return std::nullopt;
-  }
-  return record;
+  const std::optional<engine::Bytes> text = ReadEncipheredFile(path);
+  return text ? engine::FromJson<T>(engine::AsText(*text)) : std::nullopt;
 }
 
 template <engine::JsonRecord T>

@@ -39,6 +39,10 @@ TEST_F(Options, StoredValuesOutOfRangeAreBroughtBack) {
     Prefs().SetInt("Calibration", stored);
     EXPECT_EQ(Loaded().Calibration(), loaded);
   }
+  Prefs().SetFloat("BgmVolume", 40);
+  Prefs().SetFloat("SfxVolume", -1);
+  EXPECT_EQ(Loaded().BGMVolume(), 1);
+  EXPECT_EQ(Loaded().SFXVolume(), 0);
 }
 
 TEST_F(Options, TheMasterVolumeScalesBothAndAllComeBackAfterARestart) {

@@ -196,5 +196,35 @@ TEST_F(SaveFileTest, ThePlayerHearsOfAFullDiskOnceAndTheNextSaveCatchesUp) {
   EXPECT_EQ(Songs().MusicInfoList.size(), 3u);
 }
 
+TEST_F(SaveFileTest, AFailedSaveIsMadeUpForOnPauseOnQuitAndOnALoad) {
+  const std::function<void()> waysToLeave[] = {[&] { runtime->SetInBackground(true); },
+                                               [&] { application::Quit(), Frames(); },
+                                               [&] { SaveFile().LoadGameData(); }};
+  for (const auto& leave : waysToLeave) {
+    const int gold = Player().Gold;
+    Service<FileReplacer>().injectFailure = [](FileStep, const fs::path&) { return true; };
+    Ingame().InGameGoldContinue(0);
+    Service<FileReplacer>().injectFailure = nullptr;
+    leave();
+    Relaunch();
+    EXPECT_EQ(Player().Gold, gold - 100);
+  }
+}
+
+TEST_F(SaveFileTest, OneThatWasOutOfReachAtTheStartIsNotWrittenOver) {
+  Ingame().InGameGoldContinue(0);
+  const fs::path path = SaveFile().SavePath(), folder = path.parent_path(), away = dataFolder.Path() / "away";
+  const std::string progress = Contents(path);
+  fs::rename(folder, away);
+  fs::create_symlink(folder, folder);
+  Relaunch();
+  EXPECT_TRUE(Logged("neither loaded nor moved aside"));
+
+  fs::remove(folder);
+  fs::rename(away, folder);
+  Lobby().UpdateMusicIsLike(kFirstSong, true);
+  EXPECT_EQ(Contents(path.string() + ".damaged"), progress);
+}
+
 }  // namespace
 }  // namespace Melvo

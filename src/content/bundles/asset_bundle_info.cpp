@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common_utility.h"
 #include "content/bundles/server_layout.h"
 #include "content/enciphered_record.h"
 #include "engine/assets/asset_names.h"
@@ -12,6 +13,16 @@ namespace Melvo {
 namespace {
 
 constexpr std::string_view kHashRecordFileName = "bundleInfo.data";
+
+// A file that does not load is deleted, and `record` stays as it is.
+template <class Record>
+void ReadOrDelete(const std::filesystem::path& path, Record& record) {
+  if (auto stored = ReadEncipheredRecord<Record>(path)) {
+    record = std::move(*stored);
+  } else if (engine::FileExists(path)) {
+    CommonUtility::DeleteFile(path);
+  }
+}
 
 }  // namespace
 
@@ -32,9 +43,7 @@ void AssetBundleInfo::InitializeBundleInfo() {
   ReadBundleSizeFile();
 }
 
-void AssetBundleInfo::ReadBundleInfo() {
-  if (auto record = ReadEncipheredRecord<BundleHash>(_fullPath)) _bundleHash = std::move(*record);
-}
+void AssetBundleInfo::ReadBundleInfo() { ReadOrDelete(_fullPath, _bundleHash); }
 
 std::error_code AssetBundleInfo::SaveBundleHashInfo() const {
   return _bundleHash._bundleHashInfo.empty() ? std::error_code()
@@ -75,9 +84,7 @@ std::vector<std::string> AssetBundleInfo::RecordedBundles() const {
   return names;
 }
 
-void AssetBundleInfo::ReadBundleSizeFile() {
-  if (auto record = ReadEncipheredRecord<BundleFileInfo>(_fileSizePath)) _bundleFileinfo = std::move(*record);
-}
+void AssetBundleInfo::ReadBundleSizeFile() { ReadOrDelete(_fileSizePath, _bundleFileinfo); }
 
 std::error_code AssetBundleInfo::ReplaceBundleSizeFile(engine::ByteView enciphered) {
   const std::error_code error = engine::ReplaceFile(_fileSizePath, enciphered);

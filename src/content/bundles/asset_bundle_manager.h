@@ -50,8 +50,9 @@ class AssetBundleManager {
   void DeleteCachingData(std::string_view bundleName);
 
   // These take the final, lower-case name.
-  // Only looks among the bundles that are loaded.
+  // These two only look among the bundles that are loaded.
   const LoadedAssetBundle* LoadInternal(std::string_view bundleName) const;
+  const LoadedAssetBundle* LoadSync(std::string_view bundleName) const { return LoadInternal(bundleName); }
   // Calls back inside the call when the bundle is loaded already, not cached or damaged.
   void LoadAsync(std::string bundleName, LoadCallback callback);
   Task LoadAsyncBundle(std::string bundleName, LoadCallback callback = {});

@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_cache.h"
 
 #include "app/common_utility.h"
+#include "content/enciphered_record.h"
 #include "content/encryption_utility.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/files.h"
@@ -25,12 +26,11 @@ bool BundleCache::HasFile(std::string_view name) const {
 }
 
 std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
-  std::optional<Bytes> file = IsSafeName(name) ? ReadFile(_folder / name) : std::nullopt;
-  if (!file) return nullptr;
+  if (!HasFile(name)) return nullptr;
+  std::optional<Bytes> plain = ReadEncipheredFile(_folder / name);
 
   // Most damage would get past the cipher and the container, and show only as one asset missing.
   const Hash128 recorded = _bundleInfo.GetBundleHash(name);
-  std::optional<Bytes> plain = EncryptionUtility::DecryptData(std::move(*file), EncryptType::File);
   const bool intact = plain && (!recorded.IsValid() || Hash128::Of(*plain) == recorded);
   std::shared_ptr<Bundle> bundle = intact ? Bundle::FromMemory(std::move(*plain)) : nullptr;
   if (!bundle) {

@@ -22,7 +22,7 @@ class BundleCache {
   static bool IsSafeName(std::string_view name);
 
   bool HasFile(std::string_view name) const;
-  // Null when the file is missing or damaged. A damaged one is deleted, and so is downloaded again.
+  // Null when the file is missing or does not load. The latter is deleted, and so is downloaded again.
   std::shared_ptr<engine::Bundle> Open(std::string_view name);
   // Keeps a download only if it deciphers to content with that hash. Answers an error text, or none.
   std::optional<std::string> Store(std::string_view name, engine::ByteView enciphered, engine::Hash128 hash);

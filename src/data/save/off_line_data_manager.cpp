@@ -5,22 +5,13 @@
 #include "app/prelude.h"
 #include "app/seams.h"
 #include "content/enciphered_record.h"
-#include "content/encryption_utility.h"
 #include "data/rules/language_utility.h"
 #include "data/save/local_game_data.h"
-#include "engine/assets/files.h"
 
 namespace Melvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Unlike the content records, which can be fetched again, a save that does not load must not be deleted.
-std::optional<LocalGameData> LoadData(const fs::path& path) {
-  std::optional<Bytes> bytes = ReadFile(path);
-  if (bytes) bytes = EncryptionUtility::DecryptData(std::move(*bytes), EncryptType::File);
-  return bytes ? FromJson<LocalGameData>(AsText(*bytes)) : std::nullopt;
-}
 
 fs::file_type TypeOf(const fs::path& path) {
   std::error_code ignored;
@@ -49,10 +40,20 @@ OffLineDataManager& OffLineDataManager::Instance() { return Service<OffLineDataM
 OffLineDataManager::OffLineDataManager() : _localGameDataPath(application::DataDir() / "Data/GameData.data") {
   std::error_code ignored;  // Every save tries again, and reports it.
   fs::create_directories(_localGameDataPath.parent_path(), ignored);
+
+  // A player who makes room after a failure may leave without giving another command.
+  const auto catchUp = [this] {
+    if (lastSaveFailed_) SaveGameData();
+  };
+  Runtime::Current().backgroundChanged.Add([catchUp](bool) { catchUp(); });
+  Runtime::Current().quitting.Add(catchUp);
 }
 
 void OffLineDataManager::LoadGameData() {
-  const auto gameData = LoadData(_localGameDataPath);
+  // The start-up sequence can run again, and must not put an older file in place of unsaved progress.
+  if (lastSaveFailed_) return SaveGameData();
+
+  const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath);
   gameData ? gameData->Load() : StartAsNewPlayer();
   fileIsDamaged_ = !gameData && TypeOf(_localGameDataPath) != fs::file_type::not_found;
   if (const std::error_code error = SetDamagedFileAside()) {
@@ -66,7 +67,7 @@ void OffLineDataManager::SaveGameData() {
   std::error_code error = SetDamagedFileAside();
   if (!error) error = WriteEncipheredRecord(_localGameDataPath, gameData);
 
-  const bool playerKnew = std::exchange(playerKnowsOfFailure_, static_cast<bool>(error));
+  const bool playerKnew = std::exchange(lastSaveFailed_, static_cast<bool>(error));
   if (!error) return;
   console::Error("The game was not saved to {}: {}", _localGameDataPath.string(), error.message());
   if (!playerKnew) ShowMessage(LanguageUtility::GetDescription("SAVE_FAILED"));
@@ -76,6 +77,7 @@ void OffLineDataManager::DeleteGameData() {
   std::error_code error;
   fs::remove(_localGameDataPath, error);
   if (error) console::Error("The save file was not deleted: {}", error.message());
+  lastSaveFailed_ = false;
   StartAsNewPlayer();
 }
 

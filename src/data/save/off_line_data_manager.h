@@ -18,8 +18,10 @@ class OffLineDataManager {
 
   // Fills the live state from the file, or as a new player's. It needs the design tables.
   void LoadGameData();
-  // A failure leaves the old file whole and is logged. The player is told of it once, not at every retry.
+  // A failure leaves the old file whole and is logged, and the player is told of it once. The next save tries
+  // again, and so do pausing, resuming and quitting.
   void SaveGameData();
+  void SaveAll() { SaveGameData(); }
   // Starts afresh, without a file.
   void DeleteGameData();
 
@@ -29,7 +31,7 @@ class OffLineDataManager {
 
   std::filesystem::path _localGameDataPath;
   bool fileIsDamaged_ = false;
-  bool playerKnowsOfFailure_ = false;
+  bool lastSaveFailed_ = false;
 };
 
 }  // namespace Melvo

@@ -115,7 +115,8 @@ Task LoginManager::LoginProcess() {
                                      &LoginManager::OpenDefaultBundles,
                                      &LoginManager::LoadTables,
                                      &LoginManager::ThemaResourceDownload,
-                                     &LoginManager::MusicResourceDownload, &LoginManager::Finish};
+                                     &LoginManager::MusicResourceDownload,
+                                     &LoginManager::Finish};
 
   co_await NextFrame();
   AddPacketBaseCallback();
