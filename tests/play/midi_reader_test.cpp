@@ -92,9 +92,12 @@ TEST_F(MidiReaderTest, ThrowsForADamagedFile) {
   Bytes endlessRests;
   for (int i = 0; i < 9; ++i) endlessRests.insert(endlessRests.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0xF8});
   constexpr int kTrackCount = 11;
+  constexpr int kChunkLength = 18;
 
   const std::pair<Bytes, const char*> cases[] = {
       {With(MidiFile({{}}), kTrackCount, 2), "ends too early"},
+      {With(MidiFile({{}}), kChunkLength, 0xFF), "ends too early"},
+      {With(MidiFile({{}}), kChunkLength + 3, 5), "ends too early"},
       {MidiFile({{0, 0xF0, 0xFF, 0xFF, 0xFF, 0x7F}}), "ends too early"},
       {MidiFile({{0x81, 0x80, 0x80, 0x80, 0, 0xF8}}), "more than four bytes"},
       {MidiFile({endlessRests}), "too many ticks"},

@@ -38,11 +38,15 @@ void MidiConverterBase::SetOnNoteInfo(int channel, int pitch, int velocity, int 
   if (IsEnableNote(pitch)) _onNoteInfo[pitch] = {channel, pos, velocity};
 }
 
-void MidiConverterBase::SetOffNoteInfo(int pitch, int velocity, int pos) const {
+const MidiConverterBase::MidiEventInfo* MidiConverterBase::GetOnNoteInfo(int pitch) const {
   const auto found = _onNoteInfo.find(pitch);
-  if (found == _onNoteInfo.end()) return;
-  const MidiEventInfo& on = found->second;
-  _noteCheckList.at(pitch)({on.Channel, pitch, on.Velocity, velocity, on.Pos, pos});
+  return found == _onNoteInfo.end() ? nullptr : &found->second;
+}
+
+void MidiConverterBase::SetOffNoteInfo(int pitch, int velocity, int pos) const {
+  if (const MidiEventInfo* on = GetOnNoteInfo(pitch)) {
+    _noteCheckList.at(pitch)({on->Channel, pitch, on->Velocity, velocity, on->Pos, pos});
+  }
 }
 
 }  // namespace MIDI

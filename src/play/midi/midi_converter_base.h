@@ -49,6 +49,7 @@ class MidiConverterBase {
   void ConvertEvent();
   void Convert(const ChannelMessage& message, int pos);
   void SetOnNoteInfo(int channel, int pitch, int velocity, int pos);
+  const MidiEventInfo* GetOnNoteInfo(int pitch) const;
   void SetOffNoteInfo(int pitch, int velocity, int pos) const;
 
   std::map<int, NoteEventCallback> _noteCheckList;

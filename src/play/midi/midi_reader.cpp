@@ -17,7 +17,6 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view FileHeaderID = "MThd\0\0\0\6"sv;
 constexpr std::string_view TrackHeaderID = "MTrk";
-constexpr int LengthByteCount = 4;
 constexpr int FormatMax = 2;
 constexpr int StatusFlag = 0x80;
 constexpr int ChannelMask = 0xF0;
@@ -27,8 +26,12 @@ class ByteReader {
  public:
   explicit ByteReader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
 
-  std::span<const std::uint8_t> Take(std::size_t count) {
+  void Require(std::size_t count) const {
     if (count > rest_.size()) throw MidiFileError("The MIDI file ends too early.");
+  }
+
+  std::span<const std::uint8_t> Take(std::size_t count) {
+    Require(count);
     const auto taken = rest_.first(count);
     rest_ = rest_.subspan(count);
     return taken;
@@ -39,6 +42,11 @@ class ByteReader {
   int Word() {
     const auto bytes = Take(2);
     return (bytes[0] << 8) | bytes[1];
+  }
+
+  std::uint32_t ChunkLength() {
+    const std::uint32_t high = Word();
+    return (high << 16) | Word();
   }
 
   // Stops after the first byte that differs.
@@ -103,9 +111,9 @@ void FindNextTrack(ByteReader& in) {
   while (!in.Match(TrackHeaderID)) continue;
 }
 
-// A track ends with its end-of-track event, whatever length its chunk states.
+// The length that its chunk states must lie within the file, but it is its end-of-track event that ends a track.
 Track ReadNextTrack(ByteReader& in) {
-  in.Take(LengthByteCount);
+  in.Require(in.ChunkLength());
 
   Track track;
   int runningStatus = 0;
