@@ -100,13 +100,15 @@ Task ZirizeGameMode::_ZirizeGameContinue() {
             settings.ContinueChangeBpmTime);
 }
 
-// From the row that the run failed at, everything that was not hit can be hit again.
+// From the row that the run failed at, everything that was not hit can be hit again. So can a box before that row
+// which has not run out.
 void ZirizeGameMode::RestartNotes() {
   for (ZirizeNoteBase* note : _useNoteList) {
-    if (note->NoteStartTick() < _restartTick) continue;
-    note->SetMute(false);
-    if (note->IsBlank() || note->NoteState() == ZirizeNoteBase::NoteStateType::JudgeMentOut)
-      note->SetRestart();
+    if (note->NoteStartTick() >= _restartTick) {
+      note->SetMute(false);
+      const bool ranOut = note->NoteState() == ZirizeNoteBase::NoteStateType::JudgeMentOut;
+      if (note->IsBlank() || ranOut) note->SetRestart();
+    }
     if (note->IsWaiting() && !note->IsChartNote()) note->SetJudgeMentValid(true);
   }
   ArmFrontRow();

@@ -128,6 +128,28 @@ TEST_F(FailureTest, ABoxAheadCanStillBeTakenAfterAContinue) {
   EXPECT_EQ(Screens().boxes, 1);
 }
 
+TEST_F(FailureTest, ABoxInTheRowOfTheLastHitCanStillBeTakenAfterAContinue) {
+  Song().BonusTiles = 0;
+  Start("111111111111");
+  player.PlayRows(12 + 6);
+  const auto isBox = [](const ZirizeNoteBase* note) { return note->NoteType() == ZirizeNoteType::BonusBox; };
+  const auto found = std::ranges::find_if(Game().UseNoteList(), isBox);
+  ASSERT_NE(found, Game().UseNoteList().end());
+  const int boxLane = (*found)->Lane() + 1;
+  const int boxTick = (*found)->NoteStartTick();
+  RunToTick(boxTick - 300);
+  Tap(1, boxTick - 240);
+  Tap(1, boxTick);
+  Tap(2, boxTick + 240);
+  ASSERT_EQ(Game().EndType(), EndType::MissNoteHit);
+
+  AwaitEnd();
+  Continue();
+  Tap(boxLane, boxTick);
+  Run(0.6);
+  EXPECT_EQ(Screens().boxes, 1);
+}
+
 TEST_F(FailureTest, APauseWindsBackToARunUpAndResumesAfterTheReadyCount) {
   stage.InstallChart(kSong, DrawnChart("1234..........1"));
   ASSERT_TRUE(Load(kSong));
