@@ -14,8 +14,16 @@ struct Previews {
 
 }  // namespace
 
+std::string ChartPath(const MusicInfoCSVData& song) {
+  return fmt::format("{}/{}.bytes", MODE_MIDI_RESOURCE_PATH, song.MusicFileName);
+}
+
 std::string PreviewBundle(const MusicInfoCSVData& song) {
   return fmt::format("{}/{}", MEDIA_RESOUCE_PATH, song.PrevMusicBundleName);
+}
+
+std::string PreviewPath(const MusicInfoCSVData& song) {
+  return fmt::format("{}/{}_prev.ogg", PreviewBundle(song), song.MusicFileName);
 }
 
 void PlayPrevMusic(int musicIndex, bool isLoop, Callback<void(float)> callback) {
@@ -33,9 +41,7 @@ void PlayPrevMusic(int musicIndex, bool isLoop, Callback<void(float)> callback) 
     }
     callback(clip ? clip->Length() : 0);
   };
-  const std::string bundle = PreviewBundle(*song);
-  ResourceLoad::LoadAsync<AudioClip>(bundle, fmt::format("{}/{}_prev.ogg", bundle, song->MusicFileName),
-                                     play);
+  ResourceLoad::LoadAsync<AudioClip>(PreviewBundle(*song), PreviewPath(*song), play);
 }
 
 void StopPrevMusic() {

@@ -18,7 +18,10 @@ inline constexpr std::string_view MEDIA_RESOUCE_PATH = "Media";
 
 using KeyValueInfoUtility::ContinueNeedGold;
 
+// Where a song's files lie in the content.
+std::string ChartPath(const MusicInfoCSVData& song);
 std::string PreviewBundle(const MusicInfoCSVData& song);
+std::string PreviewPath(const MusicInfoCSVData& song);
 
 // Plays the song's preview on the global music source as soon as it has loaded. `callback` gets its length in
 // seconds, or 0 when there is none. It is not called for an unknown song, nor for a preview that was stopped

@@ -14,17 +14,6 @@ constexpr float kRayLength = 100;
 // Room for the tiles that pass under a finger during a long hold.
 constexpr std::size_t kUsualObjectsPerFinger = 32;
 
-template <class Interface>
-void AddHandler(std::map<ObjectId, Ref<Interface>>& handlers, const Node& obj, Component& inputbase) {
-  if (auto* handler = dynamic_cast<Interface*>(&inputbase))
-    handlers.try_emplace(obj.Id(), handler, inputbase);
-}
-
-template <class Interface>
-void RemoveHandler(std::map<ObjectId, Ref<Interface>>& handlers, const Node& obj, Component& inputbase) {
-  if (dynamic_cast<Interface*>(&inputbase)) handlers.erase(obj.Id());
-}
-
 void SendByMethodName(Node& obj, InputTyep type, Vec2 pos) {
   const Argument position[] = {pos};
   switch (type) {
@@ -68,11 +57,21 @@ void GameModeInputManager::Update() {
 }
 
 void GameModeInputManager::AddInputObject(Node* obj, Component& inputbase) {
-  if (obj) std::apply([&](auto&... kinds) { (AddHandler(kinds, *obj, inputbase), ...); }, _handlers);
+  if (!obj) return;
+  AddInput<IObjectInputDown>(*obj, inputbase);
+  AddInput<IObjectInputUp>(*obj, inputbase);
+  AddInput<IObjectInputMove>(*obj, inputbase);
+  AddInput<IObjectInputNotHitMove>(*obj, inputbase);
+  AddInput<IObjectInputPressOutFocus>(*obj, inputbase);
 }
 
 void GameModeInputManager::RemoveInputObject(Node* obj, Component& inputbase) {
-  if (obj) std::apply([&](auto&... kinds) { (RemoveHandler(kinds, *obj, inputbase), ...); }, _handlers);
+  if (!obj) return;
+  RemoveInput<IObjectInputDown>(*obj, inputbase);
+  RemoveInput<IObjectInputUp>(*obj, inputbase);
+  RemoveInput<IObjectInputMove>(*obj, inputbase);
+  RemoveInput<IObjectInputNotHitMove>(*obj, inputbase);
+  RemoveInput<IObjectInputPressOutFocus>(*obj, inputbase);
 }
 
 void GameModeInputManager::InputCheck(int index, Vec2 pos, TouchPhase touchPhase) {

@@ -39,6 +39,17 @@ class GameModeInputManager : public CommonBehaviour {
   // For each input interface that `inputbase` implements. The first handler of a kind on an object stays.
   void AddInputObject(Node* obj, Component& inputbase);
   void RemoveInputObject(Node* obj, Component& inputbase);
+  // The same for one interface, such as IObjectInputDown.
+  template <class Interface>
+  void AddInput(const Node& obj, Component& inputbase) {
+    if (auto* handler = dynamic_cast<Interface*>(&inputbase)) {
+      std::get<HandlerMap<Interface>>(_handlers).try_emplace(obj.Id(), handler, inputbase);
+    }
+  }
+  template <class Interface>
+  void RemoveInput(const Node& obj, Component& inputbase) {
+    if (dynamic_cast<Interface*>(&inputbase)) std::get<HandlerMap<Interface>>(_handlers).erase(obj.Id());
+  }
 
   // Hears every touch in every phase, before any object does.
   void AddTouchCallback(TouchCallback callback) { _touchCallback.Add(std::move(callback)); }

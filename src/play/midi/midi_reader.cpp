@@ -111,7 +111,8 @@ void FindNextTrack(ByteReader& in) {
   while (!in.Match(TrackHeaderID)) continue;
 }
 
-// The length that its chunk states must lie within the file, but it is its end-of-track event that ends a track.
+// The length that its chunk states must lie within the file, but it is its end-of-track event that ends a
+// track.
 Track ReadNextTrack(ByteReader& in) {
   in.Require(in.ChunkLength());
 

@@ -100,8 +100,8 @@ Task ZirizeGameMode::_ZirizeGameContinue() {
             settings.ContinueChangeBpmTime);
 }
 
-// From the row that the run failed at, everything that was not hit can be hit again. So can a box before that row
-// which has not run out.
+// From the row that the run failed at, everything that was not hit can be hit again. So can a box before that
+// row which has not run out.
 void ZirizeGameMode::RestartNotes() {
   for (ZirizeNoteBase* note : _useNoteList) {
     if (note->NoteStartTick() >= _restartTick) {

@@ -20,15 +20,16 @@ namespace {
 constexpr int kTutorialSong = 1;
 constexpr std::size_t kUsualNotesInPlay = 100;
 
-// Throws what is wrong with the song.
-ZirizeJsonData LoadPlayableChart(const MusicInfoCSVData* song) {
-  using ZirizeGameModeUtililty::MODE_MIDI_RESOURCE_PATH;
+// These two throw what is wrong with the song.
+const MusicInfoCSVData& PlayableSong(int musicIndex) {
+  const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
   if (!song) throw std::runtime_error("it is not in the song table");
   if (!(song->StartBpm() > 0)) throw std::runtime_error("it has no start tempo");
+  return *song;
+}
 
-  const std::string path = fmt::format("{}/{}.bytes", MODE_MIDI_RESOURCE_PATH, song->MusicFileName);
-  const auto document = ResourceLoad::Load<TextAsset>(MODE_MIDI_RESOURCE_PATH, path);
-  if (!document) throw std::runtime_error(path + " is missing");
+ZirizeJsonData PlayableChart(const std::shared_ptr<TextAsset>& document) {
+  if (!document) throw std::runtime_error("its chart is missing");
   ZirizeJsonData chart = ChartFromJson(document->text);
   if (const auto fault = WhyUnplayable(chart)) throw std::runtime_error(*fault);
   return chart;
@@ -55,7 +56,8 @@ TaskOf<bool> ZirizeGameMode::LoadGameData(int musicIndex) {
   co_await NextFrame();
   Initialize();
   try {
-    BuildSkillList(LoadPlayableChart(MusicInfoUtility::GetMusicInfoData(musicIndex)));
+    using namespace ZirizeGameModeUtililty;
+    BuildSkillList(MODE_MIDI_RESOURCE_PATH, ChartPath(PlayableSong(musicIndex)), /*isResource=*/false);
   } catch (const std::exception& fault) {
     console::Error("Song {} cannot be played: {}", musicIndex, fault.what());
     ShowMessage(Localise("SONG_LOAD_FAIL"));
@@ -70,8 +72,10 @@ TaskOf<bool> ZirizeGameMode::LoadGameData(int musicIndex) {
   co_return true;
 }
 
-void ZirizeGameMode::BuildSkillList(ZirizeJsonData chart) {
-  _jsonSkillData = std::move(chart);
+// The chart is the built-in resource `filePath`, or else `assetPath` in the bundle of that name.
+void ZirizeGameMode::BuildSkillList(std::string_view filePath, std::string_view assetPath, bool isResource) {
+  _jsonSkillData = PlayableChart(isResource ? ResourceLoad::Load<TextAsset>(filePath)
+                                            : ResourceLoad::Load<TextAsset>(filePath, assetPath));
   auto& notes = _jsonSkillData.ZirizeNoteList;
   for (int i = 0; i < std::ssize(notes); ++i) {
     ZirizeNoteInfo& note = notes[i];

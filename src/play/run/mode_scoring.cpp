@@ -75,18 +75,18 @@ void ZirizeGameMode::CheckNextStep(const ZirizeNoteBase& note) {
 
   switch (_gameMode) {
     case GameModeType::SpeedUpChallengeMode:
-      _playInfo->NextStepEventPoint(1);
+      NextStepEventAddPoint();
       StepBackgroundAndTempo();
       break;
     case GameModeType::EndlessTileMode:
       // Events lead as far as the first crown; the other two take a whole pass each.
-      if (_playInfo->GetCrown() < (isLastNote ? PlayInfo::kMaxPoints : 1)) _playInfo->NextStepEventPoint(1);
+      if (_playInfo->GetCrown() < (isLastNote ? PlayInfo::kMaxPoints : 1)) NextStepEventAddPoint();
       // After the first pass, the phase change does this.
       if (!isLastNote || _gameState == GameStateType::EndlessTile) StepBackgroundAndTempo();
       break;
     case GameModeType::ClearMode:
-      _playInfo->NextStepEventPoint(1);
-      if (!isLastNote) _ingameBgUI->NextStep(true);
+      NextStepEventAddPoint();
+      if (!isLastNote) NextStepEventBgChange();
       break;
     default: break;
   }

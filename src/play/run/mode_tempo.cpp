@@ -5,7 +5,7 @@
 namespace Melvo::Mode::Zirize {
 
 void ZirizeGameMode::StepBackgroundAndTempo() {
-  _ingameBgUI->NextStep(true);
+  NextStepEventBgChange();
   NextStepEventSpeedUp();
 }
 

@@ -97,7 +97,7 @@ class ZirizeGameMode : public GameSystemBase, public IPlayDataCallbackBase {
   void Initialize();
   void ClearPlayData();
   void LoadSong(int musicIndex);
-  void BuildSkillList(ZirizeJsonData chart);
+  void BuildSkillList(std::string_view filePath, std::string_view assetPath, bool isResource);
   void LoadSamples();
   void CreateObject();
   void CreateNotePool(NotePool& pool, const Template& build, int count);
@@ -121,6 +121,8 @@ class ZirizeGameMode : public GameSystemBase, public IPlayDataCallbackBase {
   void HitChartNote(const ZirizeNoteBase& note);
   void DefaultJudgeMent(const ZirizeNoteBase& note, const NoteReport& report);
   void CheckNextStep(const ZirizeNoteBase& note);
+  void NextStepEventAddPoint() { _playInfo->NextStepEventPoint(1); }
+  void NextStepEventBgChange() { _ingameBgUI->NextStep(/*isLoop=*/true); }
   ZirizeNoteBase* GetUseNoteInfo(int noteIndex) const;
   static int GetNoteScorePoint(const ZirizeNoteInfo& noteInfo);
   int GetNextStepRemaindScoreCount() const;

@@ -8,9 +8,12 @@
 #include "data/rules/music_thema_info_utility.h"
 #include "engine/assets/files.h"
 #include "play/chart/chart_json.h"
+#include "play/zirize_game_mode_utililty.h"
 
 namespace content_tool {
 namespace {
+
+namespace paths = Melvo::Mode::Zirize::ZirizeGameModeUtililty;
 
 using Melvo::FXSound;
 using Melvo::MusicInfoCSVData;
@@ -62,7 +65,7 @@ void PackSong(const PackContext& context, const SongTable& songs, const MusicInf
   const ZirizeJsonData chart = MakeSongChart(abcFile);
   const std::string json = ChartToJson(chart);
 
-  const std::string chartName = fmt::format("ZirizeMode/{}.bytes", song.MusicFileName);
+  const std::string chartName = paths::ChartPath(song);
   songs.Require(song, !context.output.FindBundled(chartName), "another song is called {}",
                 song.MusicFileName);
   context.output.AddBundled(chartName, engine::ToBytes(json));
@@ -78,11 +81,9 @@ void PackSong(const PackContext& context, const SongTable& songs, const MusicInf
   }
 
   if (song.StageType != MelvoUtility::StageType::Special) return;
-  context.output.AddBundled(fmt::format("Media/{}/{}_prev.ogg", song.PrevMusicBundleName, song.MusicFileName),
-                            context.cache.Get(previewKey, [&] {
-                              return RenderPreviewOgg(Performance(chart, song.StartBpm()),
-                                                      song.instrumentType, kPreviewSeconds);
-                            }));
+  context.output.AddBundled(paths::PreviewPath(song), context.cache.Get(previewKey, [&] {
+    return RenderPreviewOgg(Performance(chart, song.StartBpm()), song.instrumentType, kPreviewSeconds);
+  }));
 }
 
 }  // namespace
