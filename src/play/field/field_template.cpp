@@ -6,6 +6,7 @@
 #include "play/field/fretboard.h"
 #include "play/field/lane_flash.h"
 #include "play/field/tile_templates.h"
+#include "play/input/field_shield.h"
 #include "play/input/game_mode_input_manager.h"
 #include "play/input/key_fingers.h"
 #include "play/input/touch_effect.h"
@@ -192,11 +193,16 @@ ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens) {
   return mode;
 }
 
-void ShieldFieldFrom(Node& control) {
+void ShieldFieldFrom(Node& control, ZirizeGameMode& mode) {
   Node& shield = control.AddChild("FieldShield");
   shield.layer = LayerIndex(GameModeInputManager::kInputLayer);
   shield.transform.position.z = -1;  // in front of every tile
-  shield.Add<BoxCollider>().size = control.Size();
+
+  auto& guard = shield.Add<FieldShield>();
+  guard._gameMode = mode;
+  guard._control = control.Add<CanvasGroup>();
+  guard._collider = shield.Add<BoxCollider>();
+  guard._collider->size = control.Size();
 }
 
 }  // namespace Melvo::Mode::Zirize

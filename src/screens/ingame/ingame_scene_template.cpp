@@ -50,14 +50,13 @@ Node& BuildTopStrip(IngameScene& scene, Node& canvas) {
   return strip;
 }
 
-void BuildPauseButton(IngameMenu& menu, Node& strip) {
-  constexpr float kInset = kMargin + kTouchSize / 2;
-  Node& button =
-      Picture(strip, "ingame/plaque", {.at = {kInset, -kInset}, .size = Vec2(kTouchSize), .anchor = kTopLeft})
-          .GetNode();
-  Picture(button, "common/icon_pause", {.size = {56, 56}, .color = kCream});
+Node& BuildPauseButton(IngameMenu& menu, Node& strip) {
+  constexpr float kFaceSize = 72;
+  Node& button = Group(strip, "Pause", {.at = {kMargin + kFaceSize / 2, kHudStripY}, .size = Vec2(kTouchSize), .anchor = kTopLeft});
+  Picture(button, "ingame/plaque", {.size = Vec2(kFaceSize)});
+  Picture(button, "common/icon_pause", {.size = {44, 44}, .color = kCream});
   MakePressable(button, Bind(menu, "MenuOpen"));
-  Mode::Zirize::ShieldFieldFrom(button);
+  return button;
 }
 
 void BuildAutoPlayToggle(IngameScene& scene, Node& strip) {
@@ -98,9 +97,10 @@ void BuildIngameScene(Node& root) {
   screens.pausePanel = Group(popups, "PausePanel", {.hidden = true});
   BuildPausePanel(*screens.pausePanel, Bind(scene, "OnClickUnPause"));
 
-  BuildPauseButton(*scene._menu, strip);
+  Node& pauseButton = BuildPauseButton(*scene._menu, strip);
   BuildAutoPlayToggle(scene, strip);
   scene._gameMode = Mode::Zirize::BuildPlayField(root, screens);
+  Mode::Zirize::ShieldFieldFrom(pauseButton, *scene._gameMode);
 }
 
 }  // namespace Melvo

@@ -1,5 +1,6 @@
 #include "engine/core/template_audit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "play/input/game_mode_input_manager.h"
 #include "play/tiles/short_notes.h"
 #include "play_test.h"
@@ -142,12 +143,27 @@ TEST_F(TilesTest, AShieldedControlKeepsTouchesFromTheField) {
   Node& button = NewNode().Add<Canvas>().GetNode().AddChild();
   button.transform.size = {96, 96};
   button.transform.MoveTo({290, 560});
-  ShieldFieldFrom(button);
   Start("1111");
+  ShieldFieldFrom(button, Game());
   host.Tap({650, 1200});
   EXPECT_TRUE(IsPlaying());
   host.Tap({650, 1140});
   EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(TilesTest, AShieldedControlGivesWayToTheTileThatIsNext) {
+  Node& button = NewNode().Add<Canvas>().GetNode().AddChild();
+  button.transform.size = {96, 96};
+  button.transform.MoveTo({290, 560});
+  Start("4141");
+  ShieldFieldFrom(button, Game());
+  const ZirizeNoteBase& tile = *Game().FrontNote();
+  ASSERT_TRUE(RunUntil([&] { return !button.Get<CanvasGroup>()->blocksRaycasts; }));
+  host.Tap({650, 1170});
+  EXPECT_FALSE(tile.IsWaiting());
+  host.RunFrames();
+  EXPECT_TRUE(IsPlaying());
+  EXPECT_TRUE(button.Get<CanvasGroup>()->blocksRaycasts);
 }
 
 TEST_F(TilesTest, SkinsRedressATileAndAMissingOneLeavesIt) {

@@ -14,10 +14,9 @@ namespace {
 
 using namespace kit;
 
-constexpr float kStripY = -kMargin - kTouchSize / 2;
 // The rank skeleton draws its announcements around this height.
 constexpr float kAnnouncementY = -520;
-constexpr TextStyle kScoreStyle{64, kCream};
+constexpr TextStyle kScoreStyle{56, kCream};
 
 TextCountAnimation& AddCounter(Node& node, Text& text, float swell) {
   auto& counter = node.Add<TextCountAnimation>();
@@ -44,27 +43,27 @@ Node& AddPlaque(Node& parent, PictureOptions options) {
 }
 
 void BuildCentre(PlayScoreUI& hud, Node& root) {
-  Node& plaque = AddPlaque(root, {.at = {0, kStripY}, .size = {216, 104}, .anchor = kTop});
-  Text& score = Label(plaque, {.at = {0, 4}, .size = {168, 0}, .style = kScoreStyle});
+  Node& plaque = AddPlaque(root, {.at = {0, kHudStripY}, .size = {160, 80}, .anchor = kTop});
+  Text& score = Label(plaque, {.at = {0, 4}, .size = {128, 0}, .style = kScoreStyle});
   hud._scoreTextCountAnimation = AddCounter(plaque, score, 0.2f);
 
   hud._playMsgText =
-      Label(root, {.at = {0, kStripY}, .size = {432, 0}, .anchor = kTop, .style = kHeadline.In(kCream)});
+      Label(root, {.at = {0, kHudStripY}, .size = {432, 0}, .anchor = kTop, .style = kHeadline.In(kCream)});
   hud._playMsgText->outline = {kEspresso, 4};
   hud._rankSkeleton = AddSkeleton(root, "rank");
 }
 
 TextCountAnimation& BuildSideCounter(Node& root, std::string_view icon) {
   Node& plaque =
-      AddPlaque(root, {.at = {-112, kStripY}, .size = {160, 88}, .anchor = kTopRight, .hidden = true});
-  Picture(plaque, icon, {.at = {-36, 0}, .size = {56, 56}});
-  return AddCounter(plaque, Label(plaque, {.at = {32, 0}, .size = {64, 0}, .style = kHeadline.In(kCream)}),
+      AddPlaque(root, {.at = {-104, kHudStripY}, .size = {144, 72}, .anchor = kTopRight, .hidden = true});
+  Picture(plaque, icon, {.at = {-32, 0}, .size = {48, 48}});
+  return AddCounter(plaque, Label(plaque, {.at = {28, 0}, .size = {64, 0}, .style = kBody.In(kCream)}),
                     0.3f);
 }
 
 void BuildSpeedUp(PlayScoreUI& hud, Node& root) {
   Node& group =
-      Picture(root, "ingame/plaque", {.at = {0, -144}, .size = {280, 136}, .anchor = kTop}).GetNode();
+      Picture(root, "ingame/plaque", {.at = {0, -128}, .size = {280, 136}, .anchor = kTop}).GetNode();
   auto& display = group.Add<SpeedUpStepDisplay>();
   group.transform.scale = Vec3(display._speedUpGroupMinScale);
   display._speedUpGroupScaleWaitTime = 1;

@@ -75,6 +75,9 @@ class PlayScoreUI : public CommonBehaviour, public IPlayScoreUI {
   Tween _bravoTween;
 };
 
+// The middle of the strip along the top of the screen, to which the head-up display keeps.
+inline constexpr float kHudStripY = -56;
+
 // `root` fills the screen.
 void BuildPlayScore(Node& root);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/input/collider.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Melvo::Mode::Zirize {
+
+class ZirizeGameMode;
+
+// Decides who gets a touch on a control that lies over the field. Mostly the control does, and the field is
+// shielded. While a tile that can be hit passes behind it, the tile does, and the control turns faint.
+class FieldShield : public Component {
+ public:
+  Link<ZirizeGameMode> _gameMode;
+  Link<CanvasGroup> _control;
+  Link<BoxCollider> _collider;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  bool CoversTileToHit() const;
+};
+
+}  // namespace Melvo::Mode::Zirize
