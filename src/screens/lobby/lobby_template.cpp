@@ -39,10 +39,10 @@ void DrawTextsLast(Node& bar) {
 }
 
 void BuildTopBar(Node& bar, LobbyScene& scene, Binding openLevelInfo) {
-  MyLevel& level = LevelCounter(bar, {.at = {108, 0}, .width = 152, .anchor = kLeft});
+  MyLevel& level = LevelCounter(bar, {.at = {104, 0}, .width = 144, .anchor = kLeft});
   MakePressable(level.GetNode(), std::move(openLevelInfo));
-  ApCounter(bar, {.at = {252, 0}, .width = 120, .anchor = kLeft});
-  GoldCounter(bar, {.at = {400, 0}, .width = 160, .anchor = kLeft});
+  ApCounter(bar, {.at = {244, 0}, .width = 104, .anchor = kLeft});
+  GoldCounter(bar, {.at = {392, 0}, .width = 160, .anchor = kLeft});
   RubyCounter(bar, {.at = {548, 0}, .width = 120, .anchor = kLeft});
   PushButton(bar, {.at = {-kMargin - 32, 0},
                    .size = {64, 64},

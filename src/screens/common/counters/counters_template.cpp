@@ -3,8 +3,8 @@
 namespace Melvo::kit {
 namespace {
 
-constexpr float kPillHeight = 48;
-constexpr float kIconSize = 56;
+constexpr float kPillHeight = 40;
+constexpr float kIconSize = 48;
 
 struct Pill {
   Node& node;
@@ -21,7 +21,7 @@ Pill BuildPill(Node& parent, const CounterOptions& options, std::string_view spr
 Text& BuildAmount(Node& pill) {
   return Label(
       pill,
-      {.at = {kIconSize / 2 - 6, 0}, .size = {kFill - kIconSize - 12, 0}, .style = kCaption.In(kCream)});
+      {.at = {kIconSize / 2 - 4, 0}, .size = {kFill - kIconSize - 12, 0}, .style = kCaption.In(kCream)});
 }
 
 }  // namespace
@@ -49,12 +49,12 @@ MyAP& ApCounter(Node& parent, const CounterOptions& options) {
 }
 
 MyLevel& LevelCounter(Node& parent, const CounterOptions& options) {
-  const Pill pill = BuildPill(parent, options, "common/level_badge", 72);
+  const Pill pill = BuildPill(parent, options, "common/level_badge", 64);
   auto& level = pill.node.Add<MyLevel>();
   level._gaugeImg =
       Gauge(pill.node,
             {.at = {kIconSize / 2, 0}, .size = {kFill - kIconSize - 32, 16}, .track = Color::Hex(0x6B4030)});
-  level._lvTxt = Label(pill.icon, {.size = {48, 0}});
+  level._lvTxt = Label(pill.icon, {.size = {40, 0}});
   level._scaleGroup = pill.icon;
   return level;
 }
