@@ -33,8 +33,8 @@ struct PlayScreens {
 ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens);
 
 // For a control that lies over the field, like the pause button: a touch on it does not reach the tiles
-// behind, where it would end the run; but it gives way to a tile that is next to be hit. The control must have
-// its size.
+// behind, where it would end the run; but it gives way to a tile that is next to be hit. The control must
+// have its size.
 void ShieldFieldFrom(Node& control, ZirizeGameMode& mode);
 
 }  // namespace Melvo::Mode::Zirize

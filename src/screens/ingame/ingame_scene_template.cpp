@@ -52,7 +52,9 @@ Node& BuildTopStrip(IngameScene& scene, Node& canvas) {
 
 Node& BuildPauseButton(IngameMenu& menu, Node& strip) {
   constexpr float kFaceSize = 72;
-  Node& button = Group(strip, "Pause", {.at = {kMargin + kFaceSize / 2, kHudStripY}, .size = Vec2(kTouchSize), .anchor = kTopLeft});
+  Node& button =
+      Group(strip, "Pause",
+            {.at = {kMargin + kFaceSize / 2, kHudStripY}, .size = Vec2(kTouchSize), .anchor = kTopLeft});
   Picture(button, "ingame/plaque", {.size = Vec2(kFaceSize)});
   Picture(button, "common/icon_pause", {.size = {44, 44}, .color = kCream});
   MakePressable(button, Bind(menu, "MenuOpen"));

@@ -57,8 +57,7 @@ TextCountAnimation& BuildSideCounter(Node& root, std::string_view icon) {
   Node& plaque =
       AddPlaque(root, {.at = {-104, kHudStripY}, .size = {144, 72}, .anchor = kTopRight, .hidden = true});
   Picture(plaque, icon, {.at = {-32, 0}, .size = {48, 48}});
-  return AddCounter(plaque, Label(plaque, {.at = {28, 0}, .size = {64, 0}, .style = kBody.In(kCream)}),
-                    0.3f);
+  return AddCounter(plaque, Label(plaque, {.at = {28, 0}, .size = {64, 0}, .style = kBody.In(kCream)}), 0.3f);
 }
 
 void BuildSpeedUp(PlayScoreUI& hud, Node& root) {
