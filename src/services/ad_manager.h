@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "app/prelude.h"
+#include "services/mobile_ads.h"
 
 namespace Melvo {
 
-class AdNetwork;
-
-// The one place where the game asks for advertisements. No network is connected: every advertisement counts
+// The one place where the game asks for advertisements. No SDK is connected: every advertisement counts
 // as watched at once, and its reward is granted.
-class ADManager {
+class ADManager : public Object {
  public:
   enum class AdFormat { BANNER = 0, INTERSTITIAL = 1, REWARDED_VIDEO = 2 };
 
@@ -31,12 +29,11 @@ class ADManager {
 
   static ADManager& Instance();
 
-  // With the stand-in network.
-  ADManager();
-  explicit ADManager(std::unique_ptr<AdNetwork> network);
-  ~ADManager();
+  // The start-up sequence's step: the place for Connect, once there is an SDK.
+  void Init() {}
+  // Once. From then on advertisements are really loaded and shown, and a reward has to be earned.
+  void Connect(std::unique_ptr<MobileAds> sdk);
 
-  void Init();
   bool IsValidAd(AdFormat format) const;
   void Request(AdFormat format, Action onLoaded, ErrorAction onLoadFailed);
   // `onClosed` learns whether the reward was earned. It may run before this call returns.
@@ -44,17 +41,39 @@ class ADManager {
               ErrorAction onError);
   bool IsPlayAd() const { return _isPlayAd; }
 
-  // What the network reports.
+  // These work the SDK directly, and do nothing without one.
+  void InitMediationSdk();
+  void ShowBanner();
+  void ShowInterstitial();
+  void ShowVideo();
+  void AddRewardVideoCallback();
+  void RemoveRewardVideoCallback();
+
+ private:
+  static AdRequest CreateAdRequest();
+  MobileAd& AdOf(AdFormat format) const;
+
+  void AddLoadCallbacks(MobileAd& ad);
+  void AddBannerCallback();
+  void AddInterstitialCallback();
+
+  // What the SDK reports.
+  void HandleAdClosed();
+  void HandleInterstitialClosed();
   void OnLoadedCallback();
   void OnLoadFailedCallback(const std::string& message);
   void OnStartCallback();
-  void OnRewardCallback();
+  void OnRewardCallback() { _rewardSuccess = true; }
   void OnCloseCallback();
-  void OnLeftApplicationCallback();
+  void OnLeftApplicationCallback() { _isPlayAd = false; }
   void OnErrorCallback(const std::string& message);
 
- private:
-  std::unique_ptr<AdNetwork> _network;
+  // All four are set by Connect.
+  std::unique_ptr<MobileAds> sdk_;
+  std::unique_ptr<MobileAd> _bannerView;
+  std::unique_ptr<MobileAd> _interstitial;
+  std::unique_ptr<MobileAd> _rewardBasedVideo;
+
   Action _onLoadedCallback;
   ErrorAction _onLoadFailedCallback;
   Action _onStartCallback;
@@ -63,17 +82,6 @@ class ADManager {
   RewardAdType _rewardVideoAd = RewardAdType::None;
   bool _isPlayAd = false;
   bool _rewardSuccess = false;
-};
-
-// An advertising service. It answers through the manager's On...Callback operations, at once or later.
-class AdNetwork {
- public:
-  virtual ~AdNetwork() = default;
-
-  virtual void Init() = 0;
-  virtual bool IsLoaded(ADManager::AdFormat format) const = 0;
-  virtual void Load(ADManager::AdFormat format, ADManager& listener) = 0;
-  virtual void Show(ADManager::AdFormat format, ADManager& listener) = 0;
 };
 
 }  // namespace Melvo

@@ -1,6 +1,7 @@
 #include "services/ad_manager.h"
 
 #include "support/engine_test.h"
+#include "support/scripted_ads.h"
 
 namespace Melvo {
 namespace {
@@ -8,14 +9,6 @@ namespace {
 using enum ADManager::AdFormat;
 using Reward = ADManager::RewardAdType;
 using testing::ElementsAre;
-
-// Answers nothing by itself; the test speaks for it.
-struct SilentNetwork : AdNetwork {
-  void Init() override {}
-  bool IsLoaded(ADManager::AdFormat) const override { return false; }
-  void Load(ADManager::AdFormat, ADManager&) override {}
-  void Show(ADManager::AdFormat, ADManager&) override {}
-};
 
 class Advertising : public testing_support::EngineTest {
  protected:
@@ -34,7 +27,7 @@ class Advertising : public testing_support::EngineTest {
   std::vector<std::string> calls;
 };
 
-TEST_F(Advertising, TheStandInGrantsInsideTheCall) {
+TEST_F(Advertising, WithoutAnSdkTheRewardIsGrantedInsideTheCall) {
   auto& ads = ADManager::Instance();
   EXPECT_TRUE(ads.IsValidAd(REWARDED_VIDEO));
   ads.Request(REWARDED_VIDEO, Note("loaded"), {});
@@ -43,19 +36,42 @@ TEST_F(Advertising, TheStandInGrantsInsideTheCall) {
   EXPECT_THAT(calls, ElementsAre("started", "true 5"));
 }
 
-TEST_F(Advertising, ANetworkIsHeardOnceAndARewardDoesNotCarryOver) {
-  ADManager ads(std::make_unique<SilentNetwork>());
+TEST_F(Advertising, AnSdkIsHeardOnceAndARewardDoesNotCarryOver) {
+  auto& ads = ADManager::Instance();
+  auto& video = testing_support::ScriptedAds::Connect().Video();
+  video.loaded = false;
+  ads.ShowVideo();
+  EXPECT_FALSE(Show(ads, Reward::Continue));
+  EXPECT_EQ(video.shows, 0);
+
   ads.Request(REWARDED_VIDEO, Note("loaded"), {});
-  ads.OnLoadedCallback();
-  ads.OnLoadedCallback();
+  video.OnLoaded();
+  video.OnLoaded();
   Show(ads, Reward::Continue);
-  ads.OnRewardCallback();
-  ads.OnCloseCallback();
-  ads.OnCloseCallback();
+  video.OnStarted();
+  video.OnRewarded(1, "coin");
+  video.OnClosed();
+  video.OnClosed();
   Show(ads, Reward::Continue);
-  ads.OnErrorCallback("no video");
-  ads.OnCloseCallback();
-  EXPECT_THAT(calls, ElementsAre("loaded", "true 2", "no video", "false 2"));
+  video.OnClosed();
+  Show(ads, Reward::LevelUp);
+  ads.RemoveRewardVideoCallback();
+  video.OnClosed();
+  EXPECT_THAT(calls,
+              ElementsAre("the advertisement is not loaded", "loaded", "started", "true 2", "false 2"));
+}
+
+TEST_F(Advertising, AClosedInterstitialIsUsedUpUnlessItsCallbackRequestsTheNext) {
+  auto& ads = ADManager::Instance();
+  auto& interstitial = testing_support::ScriptedAds::Connect().Interstitial();
+  for (const bool requestsNext : {true, false}) {
+    const auto closed = [&](bool, Reward) {
+      if (requestsNext) ads.Request(INTERSTITIAL, {}, {});
+    };
+    EXPECT_TRUE(ads.ShowAd(INTERSTITIAL, Reward::None, {}, closed, {}));
+    interstitial.OnClosed();
+    EXPECT_EQ(ads.IsValidAd(INTERSTITIAL), requestsNext);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/immediate_gui.h"
-#include "screens/developer/mobile_ads.h"
+#include "services/mobile_ads.h"
 
 namespace Melvo {
 

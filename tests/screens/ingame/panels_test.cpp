@@ -5,7 +5,7 @@
 #include "screens/ingame/panels/ingame_continue_ui.h"
 #include "screens/ingame/panels/ingame_menu.h"
 #include "screens/ingame/panels/ingame_music_info.h"
-#include "services/ad_manager.h"
+#include "support/scripted_ads.h"
 #include "ui/widgets/gradient_image.h"
 
 namespace Melvo {
@@ -97,25 +97,12 @@ TEST_F(MenuTest, HastyHandsLeaveEverythingInItsPlace) {
   EXPECT_EQ(menu._home.button->sprite, menu._home.plainSprite);
 }
 
-// Shows a video until the test reports its end.
-class SlowAdNetwork : public AdNetwork {
-  void Init() override {}
-  bool IsLoaded(ADManager::AdFormat) const override { return true; }
-  void Load(ADManager::AdFormat, ADManager&) override {}
-  void Show(ADManager::AdFormat, ADManager&) override {}
-};
-
 class OfferTest : public IngamePartTest {
  protected:
   void Open(ContinueOffer values = {.getStar = 1}) {
     values.onContinueCallback = [this] { answers += "continue "; };
     values.onCloseCallback = [this] { answers += "close "; };
     offer.Open(values);
-  }
-
-  static ADManager& UseSlowAds() {
-    std::destroy_at(&ADManager::Instance());
-    return *std::construct_at(&ADManager::Instance(), std::make_unique<SlowAdNetwork>());
   }
 
   std::string Marks() const {
@@ -172,13 +159,13 @@ TEST_F(OfferTest, TheTutorialWaitsAndTheBackKeyDeclinesOnlyAfterASecond) {
 }
 
 TEST_F(OfferTest, AVideoHoldsTheGaugeUntilItEndsWithoutReward) {
-  ADManager& ads = UseSlowAds();
+  MobileAd& video = testing_support::ScriptedAds::Connect().Video();
   Open();
   Run(4);
   offer.OnClickAd();
   Run(20);
   EXPECT_NEAR(offer._timeGaugeImage->fillAmount, 0.6, 0.01);
-  ads.OnCloseCallback();
+  video.OnClosed();
   Run(5.9);
   EXPECT_EQ(answers, "");
   Run(0.2);
@@ -186,12 +173,12 @@ TEST_F(OfferTest, AVideoHoldsTheGaugeUntilItEndsWithoutReward) {
 }
 
 TEST_F(OfferTest, ARewardAfterDecliningContinuesNothing) {
-  ADManager& ads = UseSlowAds();
+  MobileAd& video = testing_support::ScriptedAds::Connect().Video();
   Open();
   offer.OnClickAd();
   offer.OnClickClose();
-  ads.OnRewardCallback();
-  ads.OnCloseCallback();
+  video.OnRewarded(1, "continue");
+  video.OnClosed();
   EXPECT_EQ(answers, "close ");
 }
 

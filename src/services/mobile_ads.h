@@ -6,7 +6,7 @@
 
 #include "app/prelude.h"
 
-// What the test screen needs of an advertising SDK. The game itself goes through ADManager.
+// What is needed of an advertising SDK. The game goes through ADManager; only a test screen uses it directly.
 namespace Melvo {
 
 struct AdRequest {
@@ -14,7 +14,7 @@ struct AdRequest {
   std::vector<std::string> testDevices;
 };
 
-// One advertisement, which leaves the screen when it is destroyed. A banner shows as soon as it has loaded.
+// One advertisement, which leaves the screen with this object. A banner shows as soon as it has loaded.
 class MobileAd {
  public:
   Event<> OnLoaded;
@@ -31,6 +31,8 @@ class MobileAd {
   virtual void Load(const AdRequest& request) = 0;
   virtual bool IsLoaded() const = 0;
   virtual void Show() = 0;
+  // Takes it off the screen and drops what was loaded. It can be loaded again.
+  virtual void Destroy() = 0;
 };
 
 class MobileAds {
@@ -41,6 +43,8 @@ class MobileAds {
 
   virtual void SetiOSAppPauseOnBackground(bool pause) = 0;
   virtual void Initialize(const std::string& appId) = 0;
+  // Lets other networks fill what this one cannot.
+  virtual void InitializeMediation() = 0;
   virtual std::unique_ptr<MobileAd> Create(Format format) = 0;
 };
 

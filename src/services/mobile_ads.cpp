@@ -1,4 +1,4 @@
-#include "screens/developer/mobile_ads.h"
+#include "services/mobile_ads.h"
 
 #include "sdk/constants/enum_names.h"
 
@@ -16,6 +16,7 @@ class LocalAd final : public MobileAd {
   }
   bool IsLoaded() const override { return false; }
   void Show() override { console::Info("Ads: show {}", name_); }
+  void Destroy() override { console::Info("Ads: destroy {}", name_); }
 
  private:
   std::string name_;
@@ -27,6 +28,7 @@ class LocalMobileAds final : public MobileAds {
     console::Info("Ads: pause in the background: {}", pause);
   }
   void Initialize(const std::string& appId) override { console::Info("Ads: initialise for {}", appId); }
+  void InitializeMediation() override { console::Info("Ads: initialise mediation"); }
   std::unique_ptr<MobileAd> Create(Format format) override { return std::make_unique<LocalAd>(format); }
 };
 
