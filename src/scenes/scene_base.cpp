@@ -28,10 +28,9 @@ void SceneBase::Awake() {
   AddInputInterface();
 }
 
-// Both subscriptions end with this component.
 void SceneBase::Start() {
-  PacketManager::Instance().OnPacketResult.Add(this, &SceneBase::PacketCallback);
-  GameManager::NetworkState().StateChangeCallback.Add(this, &SceneBase::DeviceNetworkStateChangeCallback);
+  AddPacketCallback();
+  AddDeviceNetworkStateCallback();
 }
 
 void SceneBase::Update() {
@@ -39,6 +38,8 @@ void SceneBase::Update() {
 }
 
 void SceneBase::OnDestroy() {
+  RemovePacketCallback();
+  RemoveDeviceNetworkStateCallback();
   MessageBoxUtility::MessageBoxClear();
   _popUpList.Clear();
   _appeardisappearList.Clear();
@@ -64,6 +65,20 @@ void SceneBase::AddInputInterface() {
 void SceneBase::RemoveInputInterface() {
   SceneCtr().RemoveController(_sceneName, *this);
   SceneCtr().RemoveScene(*this);
+}
+
+void SceneBase::AddPacketCallback() {
+  PacketManager::Instance().OnPacketResult.Add(this, &SceneBase::PacketCallback);
+}
+
+void SceneBase::RemovePacketCallback() { PacketManager::Instance().OnPacketResult.Remove(this); }
+
+void SceneBase::AddDeviceNetworkStateCallback() {
+  GameManager::NetworkState().StateChangeCallback.Add(this, &SceneBase::DeviceNetworkStateChangeCallback);
+}
+
+void SceneBase::RemoveDeviceNetworkStateCallback() {
+  GameManager::NetworkState().StateChangeCallback.Remove(this);
 }
 
 void SceneBase::CheckEscape() {

@@ -62,6 +62,8 @@ class SceneBase : public CommonBehaviour,
   virtual void EscapeInput();
   virtual void PacketCallback(std::uint16_t /*major*/, std::uint16_t /*minor*/, std::int16_t /*result*/,
                               std::string_view /*errorMsg*/) {}
+  virtual void AddDeviceNetworkStateCallback();
+  virtual void RemoveDeviceNetworkStateCallback();
   virtual void DeviceNetworkStateChangeCallback(Reachability state);
 
   bool _sceneDone = false;
@@ -69,6 +71,8 @@ class SceneBase : public CommonBehaviour,
  private:
   void AddInputInterface();
   void RemoveInputInterface();
+  void AddPacketCallback();
+  void RemovePacketCallback();
 
   std::string _sceneName;
   SceneType _sceneType;

@@ -93,17 +93,17 @@ int SceneControllManager::GetSceneUseCount(SceneType sceneType) const {
 }
 
 void SceneControllManager::AddController(std::string_view sceneName, Object& controllerBase) {
-  _loadList.Add(sceneName, controllerBase);
-  _destroyList.Add(sceneName, controllerBase);
-  _progressList.Add(sceneName, controllerBase);
-  _doneList.Add(sceneName, controllerBase);
+  AddLoad(sceneName, controllerBase);
+  AddDestroy(sceneName, controllerBase);
+  AddProgress(sceneName, controllerBase);
+  AddDone(sceneName, controllerBase);
 }
 
 void SceneControllManager::RemoveController(std::string_view sceneName, Object& controllerBase) {
-  _loadList.Remove(sceneName, controllerBase);
-  _destroyList.Remove(sceneName, controllerBase);
-  _progressList.Remove(sceneName, controllerBase);
-  _doneList.Remove(sceneName, controllerBase);
+  RemoveLoad(sceneName, controllerBase);
+  RemoveDestroy(sceneName, controllerBase);
+  RemoveProgress(sceneName, controllerBase);
+  RemoveDone(sceneName, controllerBase);
 }
 
 void SceneControllManager::LoadExcute(std::string_view sceneName) {

@@ -61,6 +61,15 @@ class SceneControllManager : public Object {
   // For each of the four listener interfaces that the object implements.
   void AddController(std::string_view sceneName, Object& controllerBase);
   void RemoveController(std::string_view sceneName, Object& controllerBase);
+  // For one of them.
+  void AddLoad(std::string_view sceneName, Object& listener) { _loadList.Add(sceneName, listener); }
+  void AddDestroy(std::string_view sceneName, Object& listener) { _destroyList.Add(sceneName, listener); }
+  void AddProgress(std::string_view sceneName, Object& listener) { _progressList.Add(sceneName, listener); }
+  void AddDone(std::string_view sceneName, Object& listener) { _doneList.Add(sceneName, listener); }
+  void RemoveLoad(std::string_view sceneName, Object& listener) { _loadList.Remove(sceneName, listener); }
+  void RemoveDestroy(std::string_view sceneName, Object& listener) { _destroyList.Remove(sceneName, listener); }
+  void RemoveProgress(std::string_view sceneName, Object& listener) { _progressList.Remove(sceneName, listener); }
+  void RemoveDone(std::string_view sceneName, Object& listener) { _doneList.Remove(sceneName, listener); }
 
   void LoadExcute(std::string_view sceneName);
   void DestroyExcute(std::string_view sceneName);

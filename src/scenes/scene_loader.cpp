@@ -7,7 +7,7 @@
 namespace Melvo {
 
 void SceneLoader::SceneLoad() {
-  _isSceneLoad = true;
+  if (std::exchange(_isSceneLoad, true)) return;
   if (_rayCastImage) _rayCastImage->SetEnabled(true);
   if (_useLoadScene) {
     SceneCtr().LoadLoadingScene(_loadingSceneType, _loadsceneType, _useAsync, _loadSceneMode);

@@ -23,6 +23,7 @@ class SceneLoader : public CommonBehaviour {
   static SceneLoader* Instance() { return InstanceSlot<SceneLoader>(); }
 
   bool IsSceneLoad() const { return _isSceneLoad; }
+  // Only the first call counts: two fingers can end two fade-outs in one frame.
   void SceneLoad();
 
   void ListHandlers(Handlers& handlers) override;

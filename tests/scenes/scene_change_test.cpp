@@ -42,6 +42,14 @@ TEST_F(SceneChange, TheWayThroughTheLoadingSceneRemembersTheLastGeneralScene) {
               ElementsAre("screen name=Lobby", "screen name=Loading", "screen name=Ingame"));
 }
 
+TEST_F(SceneChange, TwoWaysOutInOneFrameLoadOneScene) {
+  FadeOutTo(SceneType::Lobby);
+  FadeOutTo(SceneType::Lobby);
+  Run(2 * kFadeTime);
+  EXPECT_EQ(SceneCtr().GetSceneUseCount(SceneType::Lobby), 1);
+  EXPECT_EQ(SceneCtr().PrevGeneralScene(), SceneType::Title);
+}
+
 TEST_F(SceneChange, AnAsynchronousLoadReportsToTheSceneThatIsLeft) {
   std::vector<float> reports;
   Scene().onProgress = [&](float progress) { reports.push_back(progress); };
