@@ -80,10 +80,11 @@ void AnimationNumber::ShowPictures(int value, int length) {
     (*image++)->SetEnabled(true);
   };
 
-  for (int place = 0; place < length; ++place, value /= 10) {
+  for (int place = 0; place < length; ++place) {
     const bool afterComma = _useComma && place > 0 && place % 3 == 0;
     if (afterComma) put(GetSprite(NumType::Num_Comma), GetCommaSize(), _commaOffSetY);
-    put(GetSprite(NumType{value % 10}), afterComma ? GetCommaSize() : GetValueSize(), 0);
+    const int digit = GetValue(value, length - 1 - place, length);
+    put(GetSprite(NumType{digit}), afterComma ? GetCommaSize() : GetValueSize(), 0);
   }
   if (_special && length > 0 && image != _numberImage.rend()) put(_special, GetValueSize(), 0);
   for (; image != _numberImage.rend(); ++image) (*image)->SetEnabled(false);
@@ -95,6 +96,11 @@ int AnimationNumber::GetLength(int value) const {
   return length;
 }
 
+int AnimationNumber::GetValue(int value, int index, int length) {
+  for (int place = index + 1; place < length; ++place) value /= 10;
+  return index == 0 ? value : value % 10;
+}
+
 float AnimationNumber::GetStartPosition(float totalsize) const {
   switch (_align) {
     case Align::Left: return totalsize;
@@ -104,9 +110,9 @@ float AnimationNumber::GetStartPosition(float totalsize) const {
   return 0;
 }
 
-SpritePtr AnimationNumber::GetSprite(NumType type) const {
+const NumberUIInfo* AnimationNumber::GetNumberInfo(NumType type) const {
   const auto found = std::ranges::find(_numberInfo, type, &NumberUIInfo::_type);
-  return found == _numberInfo.end() ? nullptr : found->_sprite;
+  return found == _numberInfo.end() ? nullptr : &*found;
 }
 
 void AnimationNumber::ListHandlers(Handlers& handlers) {

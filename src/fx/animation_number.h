@@ -59,12 +59,16 @@ class AnimationNumber : public CommonBehaviour {
   void ShowPictures(int value, int length);
 
   int GetLength(int value) const;
+  // The digit at `index`, counted from the left of a number of `length` digits.
+  static int GetValue(int value, int index, int length);
   int GetCommaCount(int length) const { return _useComma ? std::max(length - 1, 0) / 3 : 0; }
   float GetValueSize() const { return _sizedelta.x * _valueSizeRate; }
   float GetCommaSize() const { return _sizedelta.x * _commaSizeRate; }
   // Where the number's right end is.
   float GetStartPosition(float totalsize) const;
-  SpritePtr GetSprite(NumType type) const;
+  const NumberUIInfo* GetNumberInfo(NumType type) const;
+  bool ValidInfo(NumType type) const { return GetNumberInfo(type) != nullptr; }
+  SpritePtr GetSprite(NumType type) const { return ValidInfo(type) ? GetNumberInfo(type)->_sprite : nullptr; }
 
   std::vector<Ref<Image>> _numberImage;  // filled from the end
   Vec2 _sizedelta{0};

@@ -10,8 +10,7 @@ namespace Melvo {
 // A list of animation steps on a template. It plays when it is enabled, or when a binding calls it:
 //
 //   auto& pulse = node.Add<TweenSession>();
-//   pulse.AddSession({.type = TweenType::Scale, .from = Vec3(1), .to = Vec3(1.1f), .loopType =
-//   TweenLoopType::PingPong});
+//   pulse.AddSession({.type = TweenType::Scale, .from = Vec3(1), .to = Vec3(1.1f)});
 class TweenSession : public Component {
  public:
   enum class PlayType {

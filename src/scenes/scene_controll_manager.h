@@ -67,8 +67,12 @@ class SceneControllManager : public Object {
   void AddProgress(std::string_view sceneName, Object& listener) { _progressList.Add(sceneName, listener); }
   void AddDone(std::string_view sceneName, Object& listener) { _doneList.Add(sceneName, listener); }
   void RemoveLoad(std::string_view sceneName, Object& listener) { _loadList.Remove(sceneName, listener); }
-  void RemoveDestroy(std::string_view sceneName, Object& listener) { _destroyList.Remove(sceneName, listener); }
-  void RemoveProgress(std::string_view sceneName, Object& listener) { _progressList.Remove(sceneName, listener); }
+  void RemoveDestroy(std::string_view sceneName, Object& listener) {
+    _destroyList.Remove(sceneName, listener);
+  }
+  void RemoveProgress(std::string_view sceneName, Object& listener) {
+    _progressList.Remove(sceneName, listener);
+  }
   void RemoveDone(std::string_view sceneName, Object& listener) { _doneList.Remove(sceneName, listener); }
 
   void LoadExcute(std::string_view sceneName);

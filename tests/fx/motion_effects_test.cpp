@@ -87,6 +87,35 @@ TEST_F(Effects, APingPongFadeGoesInAndOutInEveryPass) {
   }
 }
 
+TEST_F(Effects, RandomColoursScalesAndAnglesKeepChangingWithinTheirRanges) {
+  const auto& colour = Make<RandomColorObject>([](auto& made) {
+    made.GetNode().template Add<Image>();
+    made._minColorTime = made._maxColorTime = 0.5f;
+    made._minColor = {0.2f, 0, 0, 1};
+    made._maxColor = {0.4f, 0, 0, 1};
+  });
+  const auto& scale = Make<RandomScaleObject>([](auto& made) {
+    made._minScaleTime = made._maxScaleTime = 0.5f;
+    made._maxScale = {2, 3, 1};
+  });
+  const auto& turn = Make<RandomRotate>([](auto& made) {
+    made._minAniTime = made._maxAniTime = 0.5f;
+    made._minRotate = {0, 0, 10};
+    made._maxRotate = {0, 0, 30};
+  });
+
+  Vec3 before(0);
+  for (int pass = 0; pass < 5; ++pass) {
+    Run(0.6);
+    const Vec3 size = scale.GetNode().transform.scale;
+    const Vec3 now(colour.GetNode().Get<Image>()->color.r, size.x, turn.GetNode().transform.rotation.z);
+    EXPECT_EQ(glm::clamp(now, Vec3(0.2f, 1, 10), Vec3(0.4f, 2, 30)), now);
+    EXPECT_NEAR(size.y - 1, 2 * (size.x - 1), kClose) << "one draw serves every axis";
+    for (const int effect : {0, 1, 2}) EXPECT_NE(now[effect], before[effect]);
+    before = now;
+  }
+}
+
 TEST_F(Effects, AShakeStaysInReachAndEndsAtHome) {
   auto& shake = Make<ShakeObject>([](auto& made) {
     made._shakeObjectList = {{made.GetNode(), true}};

@@ -102,6 +102,15 @@ TEST_F(Dialogs, TheBlockStaysUntilTheLastWaitIsOverOrTimeRunsOut) {
   EXPECT_FALSE(IsLoading());
 }
 
+TEST_F(Dialogs, TheCommonSystemLocksWithTheCallersOwnTimeOut) {
+  NewNode().Add<CommonUISystem>().block = LoadingBlockUI::Instance();
+  CommonUISystem::Loading(&NewNode(), 2, Lasting(30));
+  Run(1.9);
+  EXPECT_TRUE(IsLoading());
+  Run(0.2);
+  EXPECT_FALSE(IsLoading());
+}
+
 TEST_F(Dialogs, AWaitThatFailsReleasesTheBlock) {
   Loading(&NewNode(), {[]() -> bool { throw std::runtime_error("broken"); }});
   EXPECT_FALSE(IsLoading());

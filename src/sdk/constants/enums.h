@@ -58,20 +58,10 @@ enum class Gender { F, M };
 enum class ProfileType { nickname, gender, image, area };
 enum class Push { gcm, apns, wns };
 enum class HttpMethod { POST, GET };
-enum class SupportService {
-  ZR_GOOGLE = 1,
-  ZR_FACEBOOK = 2,
-  ZR_NAVER = 4,
-  ZR_KAKAO = 8,
-  ZR_BAND = 16
-};  // bit flags
-enum class SupportPlatform {
-  ZR_ANDROID = 1,
-  ZR_IOS = 2,
-  ZR_WSA = 4,
-  ZR_WINDOWS = 8,
-  ZR_WEB = 16
-};  // bit flags
+// Bit flags.
+enum class SupportService { ZR_GOOGLE = 1, ZR_FACEBOOK = 2, ZR_NAVER = 4, ZR_KAKAO = 8, ZR_BAND = 16 };
+// Bit flags.
+enum class SupportPlatform { ZR_ANDROID = 1, ZR_IOS = 2, ZR_WSA = 4, ZR_WINDOWS = 8, ZR_WEB = 16 };
 
 namespace Android {
 enum class ScreenOrientation { LANDSCAPE, PORTRAIT, SENSOR_LANDSCAPE };
@@ -105,13 +95,14 @@ enum class Permission {
 }  // namespace Android
 
 namespace iOS {
+// Bit flags.
 enum class SupportedScreenOrientation {
   PORTRAIT = 1,
   PORTRAITUPSIDEDOWN = 2,
   LANDSCAPELEFT = 4,
   LANDSCAPERIGHT = 8,
   ALL = 15
-};  // bit flags
+};
 enum class PurchaseVersion { V2 = 2, V3 = 3 };
 }  // namespace iOS
 

@@ -5,10 +5,7 @@ namespace Melvo {
 PacketManager& PacketManager::Instance() { return Service<PacketManager>(); }
 
 void PacketManager::AddPacket(std::unique_ptr<BasePacket> packet) {
-  packet->OnPacketResult.Add(
-      [this](std::uint16_t major, std::uint16_t minor, std::int16_t result, const std::string& errorMsg) {
-        OnPacketResult(major, minor, result, errorMsg);
-      });
+  packet->OnPacketResult.Add(this, &PacketManager::OnBasePacketResult);
   auto& slot = _packetList[packet->Major];
   slot = std::move(packet);
 }

@@ -9,7 +9,7 @@ namespace Melvo {
 
 // Routes a game server's messages to the packet of their major id. The game has no server and no packets, so
 // its table is empty and no result is ever raised.
-class PacketManager {
+class PacketManager : public Object {
  public:
   static PacketManager& Instance();
 
@@ -27,6 +27,10 @@ class PacketManager {
   PacketResultOrErrorCallback OnPacketResult;
 
  private:
+  void OnBasePacketResult(std::uint16_t major, std::uint16_t minor, std::int16_t result,
+                          const std::string& errorMsg) {
+    OnPacketResult(major, minor, result, errorMsg);
+  }
   BasePacket* Find(std::uint16_t major) const;
 
   std::map<std::uint16_t, std::unique_ptr<BasePacket>> _packetList;

@@ -24,8 +24,7 @@ class TableViewBase : public ViewController {
   Padding _padding;
   float _spacingWidth = 4;
   float _spacingHeight = 4;
-  // A child of the content that was made by a template, and has the cell component. It is hidden at the
-  // start.
+  // A child of the content that a template made, with the cell component. It is hidden at the start.
   Link<Node> _cellBase;
   // How far beyond the view rows have cells.
   Padding visibleRectPadding;
