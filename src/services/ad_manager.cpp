@@ -47,6 +47,11 @@ void ADManager::Request(AdFormat format, Action onLoaded, ErrorAction onLoadFail
   AdOf(format).Load(CreateAdRequest());
 }
 
+void ADManager::WhenLoaded(AdFormat format, Action onLoaded, ErrorAction onLoadFailed) {
+  if (IsValidAd(format)) return onLoaded();
+  Request(format, std::move(onLoaded), std::move(onLoadFailed));
+}
+
 bool ADManager::ShowAd(AdFormat format, RewardAdType rewardadType, Action onStarted, CloseAction onClosed,
                        ErrorAction onError) {
   if (!sdk_) {

@@ -36,6 +36,8 @@ class ADManager : public Object {
 
   bool IsValidAd(AdFormat format) const;
   void Request(AdFormat format, Action onLoaded, ErrorAction onLoadFailed);
+  // Requests one only if none is ready; otherwise `onLoaded` runs at once.
+  void WhenLoaded(AdFormat format, Action onLoaded, ErrorAction onLoadFailed);
   // `onClosed` learns whether the reward was earned. It may run before this call returns.
   bool ShowAd(AdFormat format, RewardAdType rewardadType, Action onStarted, CloseAction onClosed,
               ErrorAction onError);

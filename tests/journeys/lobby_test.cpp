@@ -81,6 +81,18 @@ TEST_F(Lobby, PagesSlideAndTheHomePageStartsItsSuggestion) {
   EXPECT_THAT(AnalyticsEvents(), Contains("PlayMusic_Start PlayStart_Location=Home MusicIndex=2"));
 }
 
+TEST_F(Lobby, OfTwoFingersOnTwoSongsOnlyTheFirstCounts) {
+  Enter({.Level = 1});
+  NewEvents();
+  const auto buttons = ReachableControls("MusicListScrollItem.OnClickPlay");
+  for (const int finger : {0, 1}) host.TouchDown(finger, buttons[finger].point);
+  host.RunFrames(2);
+  for (const int finger : {0, 1}) host.TouchUp(finger, buttons[finger].point);
+  Arrive("Ingame");
+  EXPECT_THAT(NewEvents(), ElementsAre("PlayMusic_Start PlayStart_Location=MusicList_Stage MusicIndex=1",
+                                       "screen name=Ingame"));
+}
+
 TEST_F(Lobby, OnceAllSongsHaveTheirCrownsTheSuggestionIsOfThePlayersLevel) {
   std::vector<Progress> mastered;
   for (int song = 1; song <= 6; ++song) mastered.push_back({.MusicIndex = song, .GetStar = 3, .GetCrown = 3});

@@ -1,11 +1,14 @@
 // From the end of a run to the next: the result, its boxes and level-up, and the ways on.
 
 #include "data/state/data_manager.h"
+#include "data/tables/csv_data_manager.h"
+#include "engine/ui/controls/reachable_controls.h"
 #include "screens/common/kit.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/result/bonus_box_open_popup_ui.h"
 #include "screens/ingame/result/goods_bar.h"
 #include "screens/ingame/result/ingame_result_ui.h"
+#include "screens/ingame/result/level_up_popup_ui.h"
 #include "support/journey_test.h"
 
 namespace Melvo {
@@ -82,6 +85,20 @@ TEST_F(ResultJourney, TheTutorialEndsInALevelUpWhoseNewSongPlays) {
                   "PlayMusic_End MusicIndex=1 GetStarCount=3 GetCrownCount=0 Score=42 SpeedUpStep=0",
                   "LevelUp CurLv=2", "level_achieved level=2", "first_LevelUp",
                   "PlayMusic_Start PlayStart_Location=LvUp_NewMusic MusicIndex=4", kLoaded, kStarted));
+}
+
+TEST_F(ResultJourney, ALevelWithManySongsScrollsThem) {
+  OpenSong(1, 2);
+  for (MusicInfoCSVData& song : CSVDataManager::Instance().MUSICINFO) song.Level = song.Index <= 8 ? 2 : 0;
+  LevelUpPopupUI::CreatePopup()->Open(100, 5);
+  Steps(
+      "press LevelUpPopupUI.OnClickClose\nuntil control LevelUpPopupUI.OnClickNext\nwait 1\nshot "
+      "new_songs.png");
+  Steps(
+      "touch down 0 300 1060\ntouch move 0 300 1000\ntouch move 0 300 200\nwait 0.3\ntouch up 0 300 "
+      "200\nwait 1");
+  host.Tap(ReachableControls("LevelUpNewMusicInfoItem.OnClickPlay").back().point);
+  Steps("until text 8. Greensleeves");
 }
 
 TEST_F(ResultJourney, BonusGoldAndBoxesAreEachCreditedOnce) {

@@ -15,10 +15,9 @@
 namespace Melvo {
 namespace {
 
+using GameData::kMaxPoints;
 using PlayData::Protocol::INGAME;
 
-constexpr int kAllStars = 3;
-constexpr int kAllCrowns = 3;
 // The product is taken in single precision, which decides where it rounds up.
 constexpr float kExpPerPoint = 0.04f;
 
@@ -34,15 +33,15 @@ int EarnedExp(int score, const MusicInfoCSVData& song) {
 
 // Outside the tutorial, a song offers bonus time until the player has all its stars.
 bool KeepsBonusTime(const RunReport& run, const GameData::MusicInfo& before) {
-  return run.isTutorial || (run.getStar < kAllStars && before.GetStar < kAllStars);
+  return run.isTutorial || (run.getStar < kMaxPoints && before.GetStar < kMaxPoints);
 }
 
 // In the clear mode, all crowns pay for every bonus tile, but only the first time.
 int BonusGold(const RunReport& run, const MusicInfoCSVData& song, const GameData::MusicInfo& before) {
   const bool fullClear =
-      run.gameMode == GameModeType::ClearMode && run.getCrown >= kAllCrowns && !KeepsBonusTime(run, before);
+      run.gameMode == GameModeType::ClearMode && run.getCrown >= kMaxPoints && !KeepsBonusTime(run, before);
   if (!fullClear) return run.getBonus;
-  return before.GetCrown < kAllCrowns ? song.BonusTiles : 0;
+  return before.GetCrown < kMaxPoints ? song.BonusTiles : 0;
 }
 
 // Adds the result's experience to the player, and notes in it what the levels passed will pay.

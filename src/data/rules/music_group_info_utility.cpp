@@ -39,4 +39,21 @@ bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex) {
   return GetGroupPoints(groupIndex, secret->UnlockType) >= secret->UnlockCount;
 }
 
+std::vector<int> OpenSongsOfGroups(int first, int last) {
+  std::vector<int> songs;
+  for (int groupIndex = first; groupIndex <= last; ++groupIndex) {
+    const auto* group = GetMusicGroupInfoData(groupIndex);
+    if (!group || !group->Use) continue;
+    for (const int musicIndex : group->MusicIndex) {
+      const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
+      if (!song || !song->Use) continue;
+      if (song->OptionType != MusicOptionType::Stage_Secret ||
+          IsOpenGroupSecretMusic(groupIndex, musicIndex)) {
+        songs.push_back(musicIndex);
+      }
+    }
+  }
+  return songs;
+}
+
 }  // namespace MelvoUtility::MusicGroupInfoUtility

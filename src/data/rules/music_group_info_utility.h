@@ -17,5 +17,7 @@ std::int64_t GetGroupPoints(int groupIndex, MusicUnlockType type);
 // Whether the stars or crowns of the group's other songs open the secret song. Advertisements are not looked
 // at.
 bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex);
+// The songs in use of the groups from `first` to `last`, but for the secret ones that are still closed.
+std::vector<int> OpenSongsOfGroups(int first, int last);
 
 }  // namespace MelvoUtility::MusicGroupInfoUtility

@@ -77,6 +77,19 @@ MusicRows GetNormalMusicInfoListByLevel(int level) {
   });
 }
 
+bool IsLiked(int musicIndex) {
+  const auto* progress = DataManager::MusicInfo().GetMusicInfo(musicIndex);
+  return progress && progress->IsLike;
+}
+
+std::vector<int> LikedSongs() {
+  std::vector<int> songs;
+  for (const auto& progress : DataManager::MusicInfo().MusicInfoList) {
+    if (progress.IsLike) songs.push_back(progress.MusicIndex);
+  }
+  return songs;
+}
+
 std::vector<int> Sort(const std::vector<int>& source, MusicSortType sortType) {
   constexpr int kAscending = 1;
   constexpr int kDescending = -1;

@@ -26,6 +26,10 @@ MusicRows GetMusicInfoListByLevel(int level);
 // Of those, the ordinary stage songs in use.
 MusicRows GetNormalMusicInfoListByLevel(int level);
 
+bool IsLiked(int musicIndex);
+// The indices of the liked songs, in the order of their records.
+std::vector<int> LikedSongs();
+
 // The song indices in a stable order. Indices without a song are dropped.
 std::vector<int> Sort(const std::vector<int>& source, MusicSortType sortType);
 

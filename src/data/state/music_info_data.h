@@ -5,6 +5,9 @@
 
 namespace Melvo::GameData {
 
+// The most stars that a song gives, and the most crowns, which follow them.
+inline constexpr int kMaxPoints = 3;
+
 // The player's progress in one song. Stars, crowns, score and step are the best so far.
 struct MusicInfo {
   int MusicIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common_behaviour.h"
+#include "data/state/music_info_data.h"
 #include "play/play_screens.h"
 
 namespace Melvo {
@@ -10,8 +11,7 @@ struct MusicInfoCSVData;
 // The figures of one run. The play controller makes every change.
 class PlayInfo : public CommonBehaviour {
  public:
-  // Of stars, and of the crowns that follow them.
-  static constexpr int kMaxPoints = 3;
+  static constexpr int kMaxPoints = GameData::kMaxPoints;
 
   Link<IPlayScoreUI> _playScoreUI;
 

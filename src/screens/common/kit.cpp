@@ -1,15 +1,16 @@
 #include "screens/common/kit.h"
 
+#include "data/state/music_info_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_mask.h"
 #include "scenes/camera_manager.h"
+#include "screens/common/dialog_pop_up.h"
 
 namespace Melvo::kit {
 namespace {
 
 constexpr float kLineHeight = 1.35f;  // of the text size
 constexpr float kSmallestText = 20;
-constexpr int kMarkCount = 3;
 
 template <class Options>
 Node& Place(Node& parent, std::string name, const Options& options, Vec2 size) {
@@ -204,7 +205,7 @@ Image& Gauge(Node& parent, const GaugeOptions& options) {
 DialogParts Dialog(Node& root, const DialogOptions& options) {
   constexpr float kDimming = 0.6f;
   DialogParts parts;
-  parts.backdrop = Picture(root, {}, {.size = kFillParent, .color = Color::Hex(0x120904, kDimming)});
+  parts.backdrop = Picture(root, {}, {.size = kFillParent, .color = kShade.WithAlpha(kDimming)});
   parts.backdrop->raycastTarget = true;
   parts.panel = Card(root, {.size = options.size, .radius = 32});
   if (!options.titleKey.empty()) {
@@ -225,17 +226,25 @@ DialogParts Dialog(Node& root, const DialogOptions& options) {
   return parts;
 }
 
+Node& DressDialog(DialogPopUp& popup, const DialogOptions& options) {
+  const DialogParts dialog = Dialog(popup.GetNode(), options);
+  popup.objMainUIGroup = dialog.panel;
+  popup._bgImage = dialog.backdrop;
+  return *dialog.panel;
+}
+
 void MarkRow::Show(int count) const {
   group->SetActive(true);
   ShowFirst(on, count);
 }
 
 MarkRow Marks(Node& parent, Mark mark, const MarkRowOptions& options) {
+  using GameData::kMaxPoints;
   const std::string sprite = mark == Mark::Star ? "common/star" : "common/crown";
   const float step = options.size + options.gap;
-  MarkRow row{.group = Place(parent, "Marks", options, {kMarkCount * step - options.gap, options.size})};
-  for (int i = 0; i < kMarkCount; ++i) {
-    PictureOptions place{.at = {(i - (kMarkCount - 1) / 2.0f) * step, 0}, .size = Vec2(options.size)};
+  MarkRow row{.group = Place(parent, "Marks", options, {kMaxPoints * step - options.gap, options.size})};
+  for (int i = 0; i < kMaxPoints; ++i) {
+    PictureOptions place{.at = {(i - (kMaxPoints - 1) / 2.0f) * step, 0}, .size = Vec2(options.size)};
     row.off.emplace_back(Picture(*row.group, sprite + "_empty", place).GetNode());
     place.hidden = true;
     row.on.emplace_back(Picture(*row.group, sprite, place).GetNode());

@@ -10,6 +10,10 @@
 #include "ui/text/common_text.h"
 #include "ui/widgets/common_button.h"
 
+namespace Melvo {
+class DialogPopUp;
+}
+
 // The pieces that templates are built from. Each adds a child to `parent`, `size` large, with its centre
 // `at` so far from the parent's `anchor` point; y points up.
 namespace Melvo::kit {
@@ -128,6 +132,8 @@ struct DialogParts {
 inline constexpr float kDialogTitleHeight = 120;
 // A card in the middle of a dimmed screen that stops touches. `root` fills the screen.
 DialogParts Dialog(Node& root, const DialogOptions& options);
+// The same on a popup's node, as its body and backdrop. Answers the panel to fill.
+Node& DressDialog(DialogPopUp& popup, const DialogOptions& options);
 
 enum class Mark { Star, Crown };
 

@@ -12,7 +12,8 @@ inline constexpr Color kAmber = Color::Hex(0xE29645);
 inline constexpr Color kTeal = Color::Hex(0x2F9C95);
 inline constexpr Color kLocked = Color::Hex(0xB9B1AA);
 
-// Shades of those: a well in a card, and inks that keep their contrast on cream or on wood.
+// Shades of those: a shadow, a well in a card, and inks that keep their contrast on cream or on wood.
+inline constexpr Color kShade = Color::Hex(0x120904);
 inline constexpr Color kSand = Color::Hex(0xE9DBC6);
 inline constexpr Color kQuietInk = Color::Hex(0x6E5445);
 inline constexpr Color kAmberInk = Color::Hex(0x8F4D10);

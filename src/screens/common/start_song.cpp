@@ -6,14 +6,17 @@
 
 namespace Melvo {
 
-void StartSong(int musicIndex, std::string_view location) {
-  EnterSong(musicIndex);
+bool StartSong(int musicIndex, std::string_view location) {
+  if (!EnterSong(musicIndex)) return false;
   LogSongStart("PlayMusic_Start", musicIndex, location);
+  return true;
 }
 
-void EnterSong(int musicIndex) {
+bool EnterSong(int musicIndex) {
+  if (IsSceneInTransition()) return false;
   GlobalValueUtility::Instance().PlayMusicIndex = musicIndex;
   FadeOutTo(SceneType::Ingame);
+  return true;
 }
 
 void LogSongStart(std::string_view eventName, int musicIndex, std::string_view location) {

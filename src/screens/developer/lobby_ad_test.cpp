@@ -8,8 +8,7 @@ namespace {
 using enum ADManager::AdFormat;
 
 void PlayOnceLoaded(ADManager::AdFormat format, Action play) {
-  if (ADManager::Instance().IsValidAd(format)) return play();
-  ADManager::Instance().Request(format, std::move(play), [](const std::string& message) {
+  ADManager::Instance().WhenLoaded(format, std::move(play), [](const std::string& message) {
     console::Info("The advertisement failed to load: {}", message);
   });
 }

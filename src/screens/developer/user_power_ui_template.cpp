@@ -1,4 +1,5 @@
 #include "app/global_value_utility.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/tool_scene.h"
 #include "screens/developer/ads_test_script.h"
 #include "screens/developer/developer_menu.h"
@@ -30,14 +31,9 @@ Node& Row(Node& group, int number, std::string name) {
 Toggle& Switch(Node& row, Binding changed) {
   Node& node = Group(row, "Switch", {.at = {-56, 0}, .size = {112, kTouchSize}, .anchor = kRight});
   node.Add<Graphic>();
-  const auto state = [&](Color track, float knobX) -> Node& {
-    Node& plate = Plate(node, {.size = {112, 64}, .color = track, .radius = 32}).GetNode();
-    Plate(plate, {.at = {knobX, 0}, .size = {48, 48}, .color = kWhite});
-    return plate;
-  };
   auto& toggle = node.Add<UI::CommonToggle>();
-  toggle.offMark = state(kLocked, -24);
-  toggle.onMark = state(kTeal, 24);
+  toggle.offMark = SwitchFace(node, false, 0);
+  toggle.onMark = SwitchFace(node, true, 0);
   toggle.onValueChanged.Add(std::move(changed));
   return toggle;
 }

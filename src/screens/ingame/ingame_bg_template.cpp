@@ -16,7 +16,6 @@ void BuildIngameBg(Node& root) {
   background._bgGradient = sky;
 
   background._bgSkeleton = Group(root, "Scenery").Add<SkeletonGraphic>();
-  background._bgSkeleton->raycastTarget = false;
 }
 
 }  // namespace Melvo

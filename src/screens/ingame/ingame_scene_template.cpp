@@ -1,10 +1,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
-#include "fx/appear_disappear_move_object.h"
 #include "play/field/field_template.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/common/counters/my_goods.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/scene_frame.h"
 #include "screens/ingame/hud/note_score_ui.h"
 #include "screens/ingame/hud/play_score_ui.h"
@@ -36,18 +35,6 @@ T& Screen(Node& canvas, std::string name, void (*build)(Node&), const GroupOptio
   Node& node = Group(canvas, std::move(name), options);
   build(node);
   return *node.Get<T>();
-}
-
-// The head-up display comes down from above the screen.
-Node& BuildTopStrip(IngameScene& scene, Node& canvas) {
-  Node& strip = Group(canvas, "TopStrip");
-  auto& slide = strip.Add<AppearDisappearMoveObject>();
-  slide._disAppearPosition = {0, 160, 0};
-  slide._tweenType = EaseType::easeOutCubic;
-  slide._defaultMoveTime = 0.3f;
-  slide._startDisAppear = true;
-  scene._appearDisappearMoveObject.push_back(slide);
-  return strip;
 }
 
 Node& BuildPauseButton(IngameMenu& menu, Node& strip) {
@@ -86,7 +73,8 @@ void BuildIngameScene(Node& root) {
   Node& hud = Layer(root, "Hud", kDefaultLayer, kHudOrder);
   screens.noteScore = Screen<NoteScoreUI>(hud, "HoldPoints", BuildNoteScore);
   screens.musicInfo = Screen<IngameMusicInfo>(hud, "StartPanel", BuildIngameMusicInfo);
-  Node& strip = BuildTopStrip(scene, hud);
+  Node& strip = Group(hud, "TopStrip");
+  scene._appearDisappearMoveObject = {SlidesIn(strip, {0, 160}, 0.3f)};
   auto& playScore = Screen<PlayScoreUI>(strip, "PlayScore", BuildPlayScore);
   screens.playScore = playScore;
   screens.bonusIconEnd = playScore._bonusGroup->Find("coin_1");

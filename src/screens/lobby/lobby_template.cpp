@@ -1,5 +1,6 @@
 #include "engine/ui/draw_layer.h"
 #include "screens/common/counters/counters_template.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/scene_frame.h"
 #include "screens/developer/user_power_ui.h"
 #include "screens/lobby/lobby_scene.h"
@@ -23,11 +24,7 @@ Node& EdgeBar(Node& screen, LobbyScene& scene, std::string name, Vec2 edge, floa
   const float outwards = edge == kTop ? 1 : -1;
   Node& bar = Group(screen, std::move(name),
                     {.at = {0, -outwards * height / 2}, .size = {kFill, height}, .anchor = edge});
-  auto& slide = bar.Add<AppearDisappearMoveObject>();
-  slide._disAppearPosition = {0, outwards * height, 0};
-  slide._tweenType = EaseType::easeOutCubic;
-  slide._startDisAppear = true;
-  scene._appearDisappearObject.emplace_back(slide);
+  scene._appearDisappearObject.emplace_back(SlidesIn(bar, {0, outwards * height}, 0.2f));
   return bar;
 }
 

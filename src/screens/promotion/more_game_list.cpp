@@ -17,11 +17,6 @@ void MoreGameScrollController::Load() {
   UpdateContents();
 }
 
-void MoreGameScrollController::SetRect(bool active) {
-  CachedScrollRect().SetEnabled(active);
-  if (active) CachedScrollRect().SetVerticalNormalizedPosition(1);
-}
-
 void MoreGameScrollItem::UpdateContent(const MoreGameItem& content) {
   _content = content;
   RefreshContent();

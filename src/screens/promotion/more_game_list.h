@@ -18,8 +18,6 @@ class MoreGameScrollController : public TableViewController<MoreGameItem> {
   void Load();
   void Clear() { _tableData.clear(); }
   void Reposition() { UpdateContents(); }
-  // Lets the list scroll, from its top, or holds it still.
-  void SetRect(bool active);
 
  private:
   float CellHeightAtIndex(int) override { return _baseHeight; }

@@ -4,21 +4,16 @@
 #include "screens/promotion/more_game_manager.h"
 #include "ui/dialogs/loading_block.h"
 #include "ui/dialogs/message_box_utility.h"
-#include "ui/dialogs/tween_animation_utility.h"
 
 namespace Melvo {
 
 void MoreGameUI::Open(Action CloseCallback) {
   if (Instance()) return;
-  GetNode().SetActive(true);
-  AddPopUpIInterface();
+  OpenUnseen();
   ListenToPlayer();
   _closeCallback = std::move(CloseCallback);
   InstanceSlot<MoreGameUI>() = this;
   isMovieDownloadError = false;
-
-  objMainUIGroup->SetActive(false);
-  imageMainUIBg->GetNode().SetActive(false);
   HideVideo();
 
   LoadingBlockUtility::Loading(&GetNode(), {[this] { return isLoadCompleted; }});
@@ -28,10 +23,10 @@ void MoreGameUI::Open(Action CloseCallback) {
 
 void MoreGameUI::LoadSuccessCallback() {
   isLoadCompleted = true;
+  if (!IsOpen()) return;
   if (MoreGameManager::Instance().ItemList().empty()) return Close();
   scrollController->SetRect(false);
-  TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue,
-                                        [this] { scrollController->SetRect(true); });
+  Show([this] { scrollController->SetRect(true); });
   scrollController->Load();
 }
 
@@ -41,17 +36,15 @@ void MoreGameUI::LoadTimeoutCallback() {
 }
 
 void MoreGameUI::Close() {
-  if (Instance() != this) return;
+  if (!IsOpen()) return;
   if (_contentInfo) return StopVideo();
 
   SoundManager::Instance().SoundMute(false);
   _closeCallback();
   MoreGameManager::Instance().Clear();
-  RemovePopUpIInterface();
   StopListeningToPlayer();
   InstanceSlot<MoreGameUI>() = nullptr;
-  TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue,
-                                         [this] { GetNode().Destroy(); });
+  Dismiss(Then::Destroy);
 }
 
 void MoreGameUI::ListenToPlayer() {

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "app/singleton.h"
-#include "scenes/pop_up.h"
+#include "screens/common/dialog_pop_up.h"
 #include "screens/promotion/more_game_list.h"
 #include "screens/promotion/video_player.h"
 
 namespace Melvo {
 
 // The popup that lists the publisher's other applications, and plays their previews over the list.
-class MoreGameUI : public PopUp {
+class MoreGameUI : public DialogPopUp {
  public:
   static constexpr std::string_view RESOURCES_PATH = "UI/MoreGamePopup/MoreGameUI";
 
-  Link<Node> objMainUIGroup;
-  Link<Image> imageMainUIBg;
-  float popUpAlphaValue = 0;
   Link<MoreGameScrollController> scrollController;
   Link<Node> objMovieBackground;
   Link<RawImage> _movieRenderer;

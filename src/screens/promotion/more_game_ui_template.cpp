@@ -80,11 +80,9 @@ void BuildMoreGamePopup(Node& root) {
   root.SetActive(false);
   auto& popup = root.Add<MoreGameUI>();
   popup._canvas = {MakeCanvas(root, kPopupOrder).Get<Canvas>()};
-  const DialogParts dialog = Dialog(
-      root, {.size = {kContentWidth, 1024}, .titleKey = "MORE_GAMES", .close = Bind(popup, "OnClickClose")});
-  popup.objMainUIGroup = dialog.panel;
-  popup.imageMainUIBg = dialog.backdrop;
-  popup.scrollController = BuildList(*dialog.panel);
+  Node& panel = DressDialog(
+      popup, {.size = {kContentWidth, 1024}, .titleKey = "MORE_GAMES", .close = Bind(popup, "OnClickClose")});
+  popup.scrollController = BuildList(panel);
   BuildMovie(popup, root);
 }
 

@@ -1,5 +1,4 @@
-#include "engine/skeleton/skeleton_graphic.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/scene_frame.h"
 #include "screens/common/system/system_templates.h"
 #include "screens/title/logo_scene.h"
@@ -15,8 +14,7 @@ void BuildLogoScene(Node& root) {
 
   Node& canvas = MakeCanvas(root.AddChild("Canvas"), kScreenOrder);
   Wall(canvas);
-  Group(canvas, "Headphones", {.at = {0, 120}, .size = {0, 0}})
-      .Add<SkeletonGraphic>(LoadSkeleton("skeletons/headphones"), "idle");
+  Figure(canvas, "headphones", {0, 120}, "idle");
   scene._descTxt = Label(canvas, {.at = {0, -168}, .size = {kContentWidth, 128}, .style = kBody.In(kCream)});
   scene._VersionTxt = Label(canvas, {.at = {0, 56}, .anchor = kBottom, .style = kCaption.In(kQuietCream)});
 }

@@ -1,9 +1,7 @@
 #include "audio/sound_manager.h"
 #include "content/resource_load.h"
 #include "data/rules/language_utility.h"
-#include "engine/skeleton/skeleton_graphic.h"
-#include "fx/appear_disappear_move_object.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/scene_frame.h"
 #include "screens/title/title_scene.h"
 
@@ -24,12 +22,7 @@ void AddProgress(Node& canvas, TitleScene& scene) {
   constexpr float kFigureX = (kGaugeWidth - kFigureWidth) / 2;
 
   Node& progress = Group(canvas, "Progress", {.at = {0, 112}, .size = {kFill, 160}, .anchor = kBottom});
-  auto& slide = progress.Add<AppearDisappearMoveObject>();
-  slide._disAppearPosition = {0, -224, 0};
-  slide._startDisAppear = true;
-  slide._defaultMoveTime = kFadeTime;
-  slide._tweenType = EaseType::easeOutCubic;
-  scene._appearDisappearObject = {slide};
+  scene._appearDisappearObject = {SlidesIn(progress, {0, -224}, kFadeTime)};
 
   // A label's own key would wait for the downloaded table.
   scene.textLoading = Label(progress, {.at = {0, 40},
@@ -58,8 +51,7 @@ void BuildTitleScene(Node& root) {
   AddMusic(sceneNode);
 
   Node& canvas = MakeCanvas(root.AddChild("Canvas"), kScreenOrder);
-  scene._titleBGAnimation = Group(canvas, "Picture", {.size = {0, 0}})
-                                .Add<SkeletonGraphic>(LoadSkeleton("skeletons/title"), "before");
+  scene._titleBGAnimation = Figure(canvas, "title", {0, 0}, "before");
   AddProgress(canvas, scene);
 }
 

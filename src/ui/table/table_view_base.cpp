@@ -22,6 +22,11 @@ void TableViewBase::Start() {
   CachedScrollRect().onValueChanged.Add(this, &TableViewBase::OnScrollPosChanged);
 }
 
+void TableViewBase::SetRect(bool active) {
+  CachedScrollRect().SetEnabled(active);
+  if (active) CachedScrollRect().SetVerticalNormalizedPosition(1);
+}
+
 void TableViewBase::InitializeList() {
   for (int i = 0; i < CellCount(); ++i) _cells[i]->Initialize();
 }

@@ -30,6 +30,8 @@ class TableViewBase : public ViewController {
   Padding visibleRectPadding;
 
   ScrollView& CachedScrollRect() const;
+  // Lets the list scroll, from its top, or holds it still.
+  void SetRect(bool active);
 
   // Each tells every cell.
   virtual void InitializeList();

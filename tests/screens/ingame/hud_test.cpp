@@ -55,7 +55,7 @@ TEST_F(PlayScoreTest, OnlyALateHitCutsAnAnnouncementShort) {
 TEST_F(PlayScoreTest, TheEncoreShowsItsBravoLateAndWaitsForAScore) {
   Begin(GameModeType::EndlessTileMode);
   hud.StartEncoreBonusAction();
-  EXPECT_EQ(hud._rankSkeleton->CurrentAnimation(), "Change_Bonus");
+  EXPECT_EQ(hud._announcementSkeleton->CurrentAnimation(), "Change_Bonus");
   Run(0.7);
   EXPECT_FALSE(hud._bravoEffectObject->IsActiveSelf());
   Run(0.2);
@@ -65,11 +65,24 @@ TEST_F(PlayScoreTest, TheEncoreShowsItsBravoLateAndWaitsForAScore) {
   EXPECT_THAT(VisibleTexts(), IsEmpty());
 
   hud.StartChangePhaseAction();
-  EXPECT_EQ(hud._rankSkeleton->CurrentAnimation(), "Change_Phase");
+  EXPECT_EQ(hud._announcementSkeleton->CurrentAnimation(), "Change_Phase");
   Run(2);
   hud.StopEncoreAction();
   hud.SetScore(42, false);
   EXPECT_THAT(VisibleTexts(), ElementsAre("42"));
+}
+
+TEST_F(PlayScoreTest, AnAnnouncementShowsThePointsThatAreHeld) {
+  Begin(GameModeType::EndlessTileMode);
+  hud.StartEncoreBonusAction();
+  EXPECT_EQ(hud._rankSkeleton->CurrentAnimation(), "Star_0_Cheer");
+  for (const auto& [type, name] : {std::pair{PointType::Star, "Star"}, {PointType::Crown, "Crown"}}) {
+    for (int count = 1; count <= 3; ++count) {
+      hud.SetPoint(type, count, true);
+      hud.StartChangePhaseAction();
+      EXPECT_EQ(hud._rankSkeleton->CurrentAnimation(), fmt::format("{}_{}_Cheer", name, count));
+    }
+  }
 }
 
 TEST_F(PlayScoreTest, TheSideShowsTheLastCounterForTwoSecondsAndKeepsBothCounts) {

@@ -17,12 +17,13 @@ using StartPanelTest = IngamePartTest;
 
 TEST_F(StartPanelTest, ShowsTheSongAndThePlayersBest) {
   auto& panel = Build<IngameMusicInfo>(BuildIngameMusicInfo);
+  const SongPoints& points = *panel._pointGroup;
   const auto show = [&](int song) {
     panel.SetMusicInfo(song);
     std::string shown = panel._titleText->GetText() + "|" + panel._preScoreText->GetText() + "|";
-    for (const Image* place : panel._pointImages) {
-      const bool isStar = place->sprite == panel._starEmptySprite;
-      const bool isOpen = place->color == panel._emptyPointColor;
+    for (const Image* place : points._pointImages) {
+      const bool isStar = place->sprite == points._starEmptySprite;
+      const bool isOpen = place->color == points._emptyPointColor;
       shown += isStar ? (isOpen ? 's' : 'S') : (isOpen ? 'c' : 'C');
     }
     return shown;
@@ -33,11 +34,11 @@ TEST_F(StartPanelTest, ShowsTheSongAndThePlayersBest) {
   EXPECT_EQ(show(kFirstSong), "1. Song 1|1234|SSs");
   EXPECT_EQ(show(kSecondSong), "2. Song 2|90|Ccc");
   Run(0.2);
-  EXPECT_EQ(panel._pointImages[0]->sprite, panel._crownPointSprites[1]);
-  EXPECT_EQ(panel._pointImages[1]->sprite, panel._crownEmptySprite);
+  EXPECT_EQ(points._pointImages[0]->sprite, points._crownPointSprites[1]);
+  EXPECT_EQ(points._pointImages[1]->sprite, points._crownEmptySprite);
   EXPECT_EQ(show(kGoldSong), "S4. Song 4|-|sss");
   Run(1);
-  EXPECT_EQ(panel._pointImages[0]->sprite, panel._starEmptySprite);
+  EXPECT_EQ(points._pointImages[0]->sprite, points._starEmptySprite);
   EXPECT_EQ(show(99), "|-|sss");
 }
 

@@ -95,7 +95,10 @@ TEST_F(LevelUpPopupTest, BackKeyWalksThroughTheRewardsAndTheSongsInStageOrder) {
   ASSERT_TRUE(RunUntil([] { return CanPress("LevelUpPopupUI.OnClickNext"); }));
   std::vector<std::string> titles;
   for (const auto& row : popup->_newMusicGroupParent->Children()) {
-    if (row->IsActiveSelf()) titles.push_back(row->Get<LevelUpNewMusicInfoItem>()->_titleText->GetText());
+    if (!row->IsActiveSelf()) continue;
+    const SongCard& card = *row->Get<LevelUpNewMusicInfoItem>()->_card;
+    titles.push_back(card._musicTitleText->GetText());
+    EXPECT_EQ(card._points->_pointImages[0]->sprite, card._points->_starEmptySprite);
   }
   EXPECT_THAT(titles, ElementsAre("Song 2", "Song 1"));
 

@@ -13,7 +13,7 @@ struct Pill {
 
 Pill BuildPill(Node& parent, const CounterOptions& options, std::string_view sprite, float iconSize) {
   Node& node = Group(parent, "Counter", {options.at, {options.width, kTouchSize}, options.anchor});
-  Plate(node, {.at = {8, 0}, .size = {kFill - 16, kPillHeight}, .color = Color::Hex(0x120904, 0.92f)});
+  Plate(node, {.at = {8, 0}, .size = {kFill - 16, kPillHeight}, .color = kShade.WithAlpha(0.92f)});
   Image& icon = Picture(node, sprite, {.at = {kIconSize / 2, 0}, .size = Vec2(iconSize), .anchor = kLeft});
   return {node, icon.GetNode()};
 }

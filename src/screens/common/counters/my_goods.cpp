@@ -1,6 +1,7 @@
 #include "screens/common/counters/my_goods.h"
 
 #include "audio/sound_manager.h"
+#include "screens/title/login_manager.h"
 
 namespace Melvo {
 
@@ -18,6 +19,10 @@ void MyGoods::PlayGoodsCountSound() {
   if (std::exchange(_isgoodsCountAni, true)) return;
   SoundManagerEntryExtension::Play(FXSound::GoodsCount);
   Invoke([this] { _isgoodsCountAni = false; }, _goodSoundLength);
+}
+
+Task MyGoods::SetGoodsInfo() {
+  while (!LoginManager::Instance().IsLoginProcessSuccess()) co_await NextFrame();
 }
 
 Vec3 CountPulse(float peakScale, std::int64_t step, float ratio) {

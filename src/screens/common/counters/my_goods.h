@@ -12,6 +12,8 @@ class MyGoods : public CommonBehaviour {
   // Plays the sound if the current scene has a MyGoods; only the in-game scene does.
   static void RequestCountSound();
   void PlayGoodsCountSound();
+  // Ends once the start-up has succeeded, from when on there are goods to count.
+  static Task SetGoodsInfo();
 
  private:
   void Awake() override { InstanceSlot<MyGoods>() = this; }

@@ -1,7 +1,6 @@
-#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/common/system/system_templates.h"
 #include "ui/dialogs/instance_message.h"
 #include "ui/dialogs/loading_block.h"
@@ -87,9 +86,7 @@ void BuildLoadingBlock(Node& root) {
   block.objLock = lock;
   Picture(lock, {}, {.size = kFillParent, .color = kEspresso.WithAlpha(0.5f)}).raycastTarget = true;
   Node& card = Card(lock, {.size = {224, 192}, .color = kRosewood, .radius = 32});
-  Group(card, "Strings", {.size = {0, 0}})
-      .Add<SkeletonGraphic>(LoadSkeleton("skeletons/waiting"), "idle")
-      .realTime = true;
+  Figure(card, "waiting", {0, 0}, "idle").realTime = true;
 }
 
 void BuildToast(Node& root) {

@@ -1,20 +1,17 @@
 // The head-up display keeps to a strip along the top that is far lower than a tile, so it never hides one.
 
-#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas_group.h"
 #include "fx/text_count_animation.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/ingame/hud/note_score_ui.h"
 #include "screens/ingame/hud/play_score_ui.h"
 #include "screens/ingame/hud/speed_up_step_display.h"
-#include "screens/ingame/pop_in.h"
 
 namespace Melvo {
 namespace {
 
 using namespace kit;
 
-// The rank skeleton draws its announcements around this height.
 constexpr float kAnnouncementY = -520;
 constexpr TextStyle kScoreStyle{56, kCream};
 
@@ -27,13 +24,6 @@ TextCountAnimation& AddCounter(Node& node, Text& text, float swell) {
   counter._valueChangeAnimation = false;
   counter.viewZero = true;
   return counter;
-}
-
-SkeletonGraphic& AddSkeleton(Node& parent, std::string_view name, std::string_view loop = {}) {
-  Node& node = Group(parent, std::string(name), {.size = Vec2(0), .anchor = kTop});
-  auto& skeleton = node.Add<SkeletonGraphic>(LoadSkeleton(fmt::format("skeletons/{}", name)), loop);
-  skeleton.raycastTarget = false;
-  return skeleton;
 }
 
 Node& AddPlaque(Node& parent, PictureOptions options) {
@@ -50,7 +40,8 @@ void BuildCentre(PlayScoreUI& hud, Node& root) {
   hud._playMsgText =
       Label(root, {.at = {0, kHudStripY}, .size = {432, 0}, .anchor = kTop, .style = kHeadline.In(kCream)});
   hud._playMsgText->outline = {kEspresso, 4};
-  hud._rankSkeleton = AddSkeleton(root, "rank");
+  hud._announcementSkeleton = Figure(root, "announcement", {0, kAnnouncementY}, {}, kTop);
+  hud._rankSkeleton = Figure(root, "rank", {0, 0}, {}, kTop);
 }
 
 TextCountAnimation& BuildSideCounter(Node& root, std::string_view icon) {
@@ -91,7 +82,7 @@ void AddRibbon(Node& parent, std::string headlineKey, std::string hintKey) {
 
 void BuildAnnouncements(PlayScoreUI& hud, Node& root) {
   hud._bravoEffectObject = Group(root, "Bravo", {.hidden = true});
-  AddSkeleton(*hud._bravoEffectObject, "encore", "burst");
+  Figure(*hud._bravoEffectObject, "encore", {0, 0}, "burst", kTop);
   AddRibbon(*hud._bravoEffectObject, "INGAME_BRAVO", "INGAME_BONUS_HINT");
 
   hud._phaseCaption = Group(root, "Phase", {.hidden = true});

@@ -18,6 +18,7 @@ constexpr float kShortestAnnouncementSeconds = 1.4f;
 
 void PlayScoreUI::Init() {
   _rankSkeleton->GetNode().SetActive(false);
+  _heldRank = "Star_0";
   ChangeCenterState(CenterTextType::Score, false);
   ActiveRightGroup(RightTextType::None);
   _scoreTextCountAnimation->Initialize();
@@ -50,8 +51,11 @@ void PlayScoreUI::SetScore(int score, bool isAnimation) {
 
 void PlayScoreUI::SetPoint(PointType type, int value, bool isAutoScoreChange) {
   switch (type) {
-    case PointType::Star: PlayRank(fmt::format("Star_{0}_Get", value)); break;
-    case PointType::Crown: PlayRank(fmt::format("Crown_{0}_Get", value)); break;
+    case PointType::Star:
+    case PointType::Crown:
+      _heldRank = fmt::format("{}_{}", type == PointType::Star ? "Star" : "Crown", value);
+      PlayRank(_heldRank + "_Get");
+      break;
     case PointType::SpeedUpStep: _speedUpGroup->CountTo(value); break;
     default: return;
   }
@@ -108,18 +112,22 @@ void PlayScoreUI::ShowRightGroupAWhile(RightTextType type) {
       tween::DelayedCall(*this, _bonusActiveTime, [this] { ActiveRightGroup(RightTextType::None); });
 }
 
-void PlayScoreUI::StartEncoreBonusAction() {
+// What the player holds takes the score's place meanwhile.
+void PlayScoreUI::Announce(std::string_view animation, FXSound sound) {
   ChangeCenterState(CenterTextType::None, false);
-  SoundManagerEntryExtension::Play(FXSound::BravoEncore);
-  PlayRank("Change_Bonus");
+  SoundManagerEntryExtension::Play(sound);
+  SkeletalAnimUtility::SetAnimation(_announcementSkeleton, 0, animation, false);
+  PlayRank(_heldRank + "_Cheer");
+}
+
+void PlayScoreUI::StartEncoreBonusAction() {
+  Announce("Change_Bonus", FXSound::BravoEncore);
   _bravoTween.Clear();
   _bravoTween = tween::DelayedCall(*this, _bravoEffectDelay, [this] { _bravoEffectObject->SetActive(true); });
 }
 
 void PlayScoreUI::StartChangePhaseAction() {
-  ChangeCenterState(CenterTextType::None, false);
-  SoundManagerEntryExtension::Play(FXSound::ChangePhase);
-  PlayRank("Change_Phase");
+  Announce("Change_Phase", FXSound::ChangePhase);
   _phaseCaption->SetActive(true);
 }
 

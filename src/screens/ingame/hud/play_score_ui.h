@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common_behaviour.h"
+#include "audio/fx_sound.h"
 #include "engine/tween/tween.h"
 #include "play/play_screens.h"
 
@@ -23,7 +24,8 @@ class PlayScoreUI : public CommonBehaviour, public IPlayScoreUI {
   enum class CenterTextType { None = 0, Score = 1, StarPoint = 2, Message = 3 };
   enum class RightTextType { None = 0, BonusPoint = 1, BonusBox = 2 };
 
-  Link<SkeletonGraphic> _rankSkeleton;  // the stars and crowns, and the announcements
+  Link<SkeletonGraphic> _rankSkeleton;          // the stars and crowns
+  Link<SkeletonGraphic> _announcementSkeleton;  // of bonus time and of the phase change
   Link<Text> _playMsgText;
   Link<TextCountAnimation> _scoreTextCountAnimation;  // its node is shown and hidden with the score
   Link<SpeedUpStepDisplay> _speedUpGroup;
@@ -63,11 +65,13 @@ class PlayScoreUI : public CommonBehaviour, public IPlayScoreUI {
   void Start() override { Init(); }
 
   void PlayRank(std::string_view animation);
+  void Announce(std::string_view animation, FXSound sound);
   void ShowRightGroupAWhile(RightTextType type);
 
   GameModeType _gameMode = GameModeType::None;
   CenterTextType _centerTextType = CenterTextType::Score;
   double _lastScoreInActiveTime = 0;
+  std::string _heldRank;  // like "Star_2", as the rank's animations begin
   int _bonusPoint = 0;
   int _bonusBoxCount = 0;
   Tween _changeScoreTween;

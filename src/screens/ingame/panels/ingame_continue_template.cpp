@@ -1,5 +1,5 @@
+#include "screens/common/motion_kit.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
-#include "screens/ingame/pop_in.h"
 
 namespace Melvo {
 namespace {

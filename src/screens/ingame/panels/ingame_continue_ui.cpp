@@ -5,17 +5,17 @@
 #include "data/bus/play_data_manager.h"
 #include "data/rules/language_utility.h"
 #include "data/state/data_manager.h"
-#include "play/run/play_info.h"
 #include "play/zirize_game_mode_utililty.h"
 #include "services/ad_manager.h"
 
 namespace Melvo {
 namespace {
 
+using GameData::kMaxPoints;
+
 // A finger that is still playing must not decline the offer.
 constexpr float kCloseDelay = 1;
 constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
-constexpr int kMaxPoints = PlayInfo::kMaxPoints;
 
 }  // namespace
 
@@ -27,8 +27,7 @@ void IngameContinueUI::Open(const ContinueOffer& offer) {
   SetClosable(false);
   StartTask(EnumeratorUtility::WaitForSecond([this] { SetClosable(true); }, kCloseDelay));
 
-  ADManager& ads = ADManager::Instance();
-  if (!ads.IsValidAd(kVideo)) ads.Request(kVideo, {}, {});
+  ADManager::Instance().WhenLoaded(kVideo, {}, {});
 
   ShowButtons();
   ShowTarget();
@@ -95,12 +94,7 @@ void IngameContinueUI::OnClickItem() {
 
 void IngameContinueUI::OnClickAd() {
   _timerTween.Pause();
-  ADManager& ads = ADManager::Instance();
-  if (ads.IsValidAd(kVideo)) {
-    PlayAd();
-  } else {
-    ads.Request(kVideo, {this, &IngameContinueUI::PlayAd}, {});
-  }
+  ADManager::Instance().WhenLoaded(kVideo, {this, &IngameContinueUI::PlayAd}, {});
 }
 
 void IngameContinueUI::PlayAd() {

@@ -19,8 +19,7 @@ void IngameMusicInfo::Init() {
   _titleText->SetText("");
   _artistText->SetText("");
   _preScoreText->SetText("-");
-  _crownAnimation.Stop();
-  ShowPoints(0, _starEmptySprite, _starPointColor, _starEmptySprite);
+  _pointGroup->Show(nullptr);
   _touchToPlayObject->SetActive(true);
 }
 
@@ -35,32 +34,7 @@ void IngameMusicInfo::SetMusicInfo(int musicIndex) {
   const GameData::MusicInfo* record = DataManager::MusicInfo().GetMusicInfo(musicIndex);
   if (!record) return;
   if (record->MaxScore > 0) _preScoreText->SetText(std::to_string(record->MaxScore));
-  if (record->GetCrown > 0 && !_crownPointSprites.empty()) {
-    ShowPoints(record->GetCrown, _crownPointSprites.front(), _crownPointColor, _crownEmptySprite);
-    _crownAnimation = StartTask(AnimateCrowns(record->GetCrown));
-  } else {
-    ShowPoints(record->GetStar, _starEmptySprite, _starPointColor, _starEmptySprite);
-  }
-}
-
-void IngameMusicInfo::ShowPoints(int earned, const SpritePtr& earnedSprite, Color earnedColor,
-                                 const SpritePtr& openSprite) {
-  for (int place = 0; Image * image : _pointImages) {
-    const bool isEarned = place++ < earned;
-    image->sprite = isEarned ? earnedSprite : openSprite;
-    image->color = isEarned ? earnedColor : _emptyPointColor;
-  }
-}
-
-Task IngameMusicInfo::AnimateCrowns(int crowns) {
-  co_await NextFrame();
-  while (true) {
-    for (const SpritePtr& frame : _crownPointSprites) {
-      ShowPoints(crowns, frame, _crownPointColor, _crownEmptySprite);
-      co_await Seconds(_crownSpriteChangeTime);
-    }
-    co_await Seconds(_crownSpriteAnimationWaitTime);
-  }
+  _pointGroup->Show(record);
 }
 
 void IngameMusicInfo::Appear() {

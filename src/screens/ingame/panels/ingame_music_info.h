@@ -1,11 +1,9 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "play/play_screens.h"
 #include "scenes/pop_up.h"
+#include "screens/common/songs/song_points.h"
 
 namespace Melvo {
 
@@ -21,17 +19,7 @@ class IngameMusicInfo : public PopUp, public IIngameMusicInfo {
   Link<Text> _titleText;
   Link<Text> _artistText;
   Link<Text> _preScoreText;
-
-  // The places of the stars, or of the crowns once there is one.
-  std::vector<Ref<Image>> _pointImages;
-  SpritePtr _starEmptySprite;  // tinted for an earned star too
-  SpritePtr _crownEmptySprite;
-  std::vector<SpritePtr> _crownPointSprites;  // an earned crown's glint; the first is the still picture
-  float _crownSpriteChangeTime = 0.13f;
-  float _crownSpriteAnimationWaitTime = 0.5f;
-  Color _emptyPointColor = Color::Hex(0xB9B1AA);
-  Color _starPointColor = Color::Hex(0xE29645);
-  Color _crownPointColor = kWhite;
+  Link<SongPoints> _pointGroup;
 
   void SetMusicInfo(int musicIndex) override;
   void Appear() override;
@@ -51,13 +39,10 @@ class IngameMusicInfo : public PopUp, public IIngameMusicInfo {
   void Awake() override { _orgPosition = _musicInfoGroup->transform.position; }
 
   void Init();
-  void ShowPoints(int earned, const SpritePtr& earnedSprite, Color earnedColor, const SpritePtr& openSprite);
-  Task AnimateCrowns(int crowns);
   void StartRun(GameModeType mode);
 
   Vec3 _orgPosition{0};
   bool _isValidClose = false;
-  TaskHandle _crownAnimation;
 };
 
 // `root` fills the screen.

@@ -1,6 +1,4 @@
-#include "fx/appear_disappear_move_object.h"
-#include "fx/tween_session.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/ingame/panels/ingame_music_info.h"
 
 namespace Melvo {
@@ -8,18 +6,18 @@ namespace {
 
 using namespace kit;
 
-constexpr int kCrownFrames = 5;
-
 void BuildPoints(IngameMusicInfo& panel, Node& well) {
+  constexpr int kGlintFrames = 4;
+  auto& points = Group(well, "Points").Add<SongPoints>();
   for (const float x : {48, 136, 224}) {
-    panel._pointImages.push_back(Picture(well, {}, {.at = {x, 0}, .size = {80, 80}}));
+    points._pointImages.push_back(Picture(points.GetNode(), {}, {.at = {x, 0}, .size = {80, 80}}));
   }
-  panel._starEmptySprite = LoadSprite("ingame/star_shape");
-  panel._crownEmptySprite = LoadSprite("ingame/crown_shape");
-  panel._crownPointSprites = {LoadSprite("common/crown")};
-  for (int frame = 1; frame < kCrownFrames; ++frame) {
-    panel._crownPointSprites.push_back(LoadSprite(fmt::format("ingame/crown_glint_{}", frame)));
-  }
+  points._starEmptySprite = LoadSprite("ingame/star_shape");
+  points._crownEmptySprite = LoadSprite("ingame/crown_shape");
+  points._crownPointSprites = NumberedSprites("ingame/crown_glint", kGlintFrames);
+  points._crownPointSprites.insert(points._crownPointSprites.begin(), LoadSprite("common/crown"));
+  points._crownSpriteChangeTime = 0.13f;
+  panel._pointGroup = points;
 }
 
 // It lies below the first row of tiles, so that the player sees where the song begins.
@@ -55,12 +53,7 @@ void BuildControls(IngameMusicInfo& panel, Node& controls) {
                         .click = Bind(panel, "OnClickReturnToHome")});
 
   Node& breath = Group(controls, "Breath", {.at = {68, kRowY}});
-  breath.Add<TweenSession>().AddSession({.type = TweenType::Scale,
-                                         .from = Vec3(0.98f),
-                                         .to = Vec3(1.01f),
-                                         .duration = 0.7f,
-                                         .loopType = TweenLoopType::PingPong,
-                                         .easing = EaseType::easeInOutSine});
+  Pulse(breath, 0.98f, 1.01f, 0.7f);
   PushButton(breath, {.size = {520, kRowHeight},
                       .icon = "common/icon_play",
                       .key = "INGAME_TOUCH_TO_PLAY",

@@ -2,9 +2,9 @@
 // background.
 
 #include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/ingame/panels/ingame_menu.h"
 #include "screens/ingame/panels/pause_panel.h"
-#include "screens/ingame/pop_in.h"
 
 namespace Melvo {
 namespace {

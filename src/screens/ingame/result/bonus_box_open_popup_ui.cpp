@@ -129,7 +129,7 @@ void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
 }
 
 void BonusBoxOpenPopupUI::Close() {
-  if (Dismiss()) _onCloseCallback(_totalGetGold);
+  if (Dismiss(Then::Destroy)) _onCloseCallback(_totalGetGold);
 }
 
 void BonusBoxOpenPopupUI::ListHandlers(Handlers& handlers) {

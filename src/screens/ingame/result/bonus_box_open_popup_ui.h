@@ -8,13 +8,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "fx/text_count_animation.h"
-#include "screens/ingame/result/reward_dialog.h"
+#include "screens/common/dialog_pop_up.h"
 
 namespace Melvo {
 
 // Lets the player open the boxes of a run, all of one type at a time. Each group is credited once, after its
 // rewards were shown; after the last the popup closes by itself.
-class BonusBoxOpenPopupUI : public RewardDialog {
+class BonusBoxOpenPopupUI : public DialogPopUp {
  public:
   static constexpr std::string_view RESOURCES_PATH = "UI/BonusBoxOpenPopup/BonusBoxOpenPopupUI";
 

@@ -16,7 +16,8 @@
 namespace Melvo {
 namespace {
 
-constexpr int kMostMarks = 3;
+using GameData::kMaxPoints;
+
 constexpr std::array kStarSounds{FXSound::GetStar_1, FXSound::GetStar_2, FXSound::GetStar_3};
 constexpr std::array kCrownSounds{FXSound::GetCrown_1, FXSound::GetCrown_2, FXSound::GetCrown_3};
 
@@ -43,7 +44,7 @@ Task IngameResultUI::OpenAnimation(GameModeType gameMode, int speedUpStep, RunRe
     Task step = RevealSpeedUpStep(speedUpStep);
     co_await step;
   }
-  Task score = RevealScore(result.score, result.isNewRecord, isRanked && result.getCrown >= kMostMarks);
+  Task score = RevealScore(result.score, result.isNewRecord, isRanked && result.getCrown >= kMaxPoints);
   co_await score;
   Task bonus = RevealBonusGold(gameMode, result.getBonusPoint);
   co_await bonus;
@@ -76,11 +77,11 @@ void IngameResultUI::ShowStateBeforeRewards(const RunResult& result) {
 Task IngameResultUI::RevealRank(int stars, int crowns) {
   const bool isCrowned = crowns > 0;
   const std::string_view mark = isCrowned ? "Crown" : "star";
-  const int count = std::min(isCrowned ? crowns : stars, kMostMarks);
+  const int count = std::min(isCrowned ? crowns : stars, kMaxPoints);
   const std::string intro = fmt::format("{}_intro_{:02}", mark, count);
   float remaining = SkeletalAnimUtility::GetAnimationTime(_resultRankSkeleton, intro);
 
-  if (crowns >= kMostMarks) fanfare_ = SoundManagerEntryExtension::TakePlay(FXSound::ResutBravo);
+  if (crowns >= kMaxPoints) fanfare_ = SoundManagerEntryExtension::TakePlay(FXSound::ResutBravo);
   _resultRankSkeleton->GetNode().SetActive(true);
   SkeletalAnimUtility::SetAnimation(_resultRankSkeleton, 0, intro, false);
   if (count > 0) {

@@ -1,7 +1,5 @@
 #include "engine/ui/layout.h"
-#include "fx/appear_disappear_move_object.h"
 #include "fx/text_count_animation.h"
-#include "screens/ingame/pop_in.h"
 #include "screens/ingame/result/bonus_badge.h"
 #include "screens/ingame/result/goods_bar.h"
 #include "screens/ingame/result/ingame_result_ui.h"
@@ -13,14 +11,6 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kRankPlace{0, 272};
-
-AppearDisappearMoveObject& SlidesIn(Node& node, float fromY, float seconds) {
-  auto& slide = node.Add<AppearDisappearMoveObject>();
-  slide._disAppearPosition = {0, fromY, 0};
-  slide._defaultMoveTime = seconds;
-  slide._tweenType = EaseType::easeOutCubic;
-  return slide;
-}
 
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
@@ -83,7 +73,7 @@ Node& ButtonRow(Node& stage, IngameResultUI& result, float y, float height, floa
   auto& layout = row.Add<HorizontalLayoutGroup>();
   layout.spacing = 16;
   layout.childWidth = layout.childHeight = LayoutGroup::ChildSize::Stretch;
-  result._lastAppearMoveObject.emplace_back(SlidesIn(row, -360, slideTime));
+  result._lastAppearMoveObject.emplace_back(SlidesIn(row, {0, -360}, slideTime));
   return row;
 }
 
@@ -134,7 +124,7 @@ void BuildIngameResult(Node& root) {
   BuildPlayButtons(stage, result);
   BuildSideButtons(stage, result);
   result._goodsBar = BuildGoodsBar(stage);
-  result._topAppearMoveObject = SlidesIn(result._goodsBar->GetNode(), 160, 0.2f);
+  result._topAppearMoveObject = SlidesIn(result._goodsBar->GetNode(), {0, 160}, 0.2f);
   result._frontRaycasterObject = Group(root, "Blocker").Add<Graphic>().GetNode();
 }
 

@@ -3,7 +3,6 @@
 #include "app/global_value_utility.h"
 #include "data/bus/play_data_manager.h"
 #include "data/rules/music_info_utility.h"
-#include "data/state/data_manager.h"
 #include "engine/ui/image.h"
 #include "fx/appear_disappear_move_object.h"
 #include "fx/skeletal_anim_utility.h"
@@ -56,17 +55,11 @@ void IngameResultUI::OnClickLobby() {
 }
 
 void IngameResultUI::OnClickNextStage() {
-  if (_nextMusicIndex != kNoNextStage) LeaveForSong(_nextMusicIndex, "ResultPop_NextStage");
+  if (_nextMusicIndex != kNoNextStage && StartSong(_nextMusicIndex, "ResultPop_NextStage")) Close();
 }
 
 void IngameResultUI::OnClickRestart() {
-  LeaveForSong(GlobalValueUtility::Instance().PlayMusicIndex, "ResultPop_ReStart");
-}
-
-void IngameResultUI::LeaveForSong(int musicIndex, std::string_view location) {
-  if (IsSceneInTransition()) return;
-  StartSong(musicIndex, location);
-  Close();
+  if (StartSong(GlobalValueUtility::Instance().PlayMusicIndex, "ResultPop_ReStart")) Close();
 }
 
 void IngameResultUI::OnClickLike() {
@@ -75,8 +68,7 @@ void IngameResultUI::OnClickLike() {
 }
 
 void IngameResultUI::UpdateLikeBtnUI() {
-  const GameData::MusicInfo* record = DataManager::MusicInfo().GetMusicInfo(_baseMusicInfo->Index);
-  _isLike = record && record->IsLike;
+  _isLike = MusicInfoUtility::IsLiked(_baseMusicInfo->Index);
   _likeOnBtnObject->SetActive(_isLike);
   _likeOffBtnObject->SetActive(!_isLike);
 }

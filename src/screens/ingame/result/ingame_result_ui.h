@@ -78,7 +78,6 @@ class IngameResultUI : public PopUp, public IIngameResultUI {
 
   void Init();
   void UpdateLikeBtnUI();
-  void LeaveForSong(int musicIndex, std::string_view location);
   // The screen stays in view, under the fade.
   void Close();
   void StopFanfare();

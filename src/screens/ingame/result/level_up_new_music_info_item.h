@@ -1,28 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "app/common_behaviour.h"
-#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "screens/common/songs/song_card.h"
 
 namespace Melvo {
-
-struct MusicInfoCSVData;
 
 // A song that a new level has opened, with a button that plays it at once.
 class LevelUpNewMusicInfoItem : public CommonBehaviour {
  public:
-  Link<Image> _listBgImage;
-  Link<SkeletonGraphic> _playbuttonSkeleton;
-  Link<Text> _indexText;
-  Link<Text> _titleText;
-  Link<Text> _artistText;
-  Link<Image> _instrumentIconImg;
-  std::vector<SpritePtr> _instrumentIconSprite;  // by InstrumentType
-
+  Link<SongCard> _card;
   Link<Node> _appearGroup;
   EaseType _appearTweenType = EaseType::easeOutQuad;
   float _appearTime = 0.1f;

@@ -1,4 +1,5 @@
 #include "engine/ui/layout.h"
+#include "screens/common/songs/card_kit.h"
 #include "screens/ingame/result/goods_bar.h"
 #include "screens/ingame/result/level_up_new_music_info_item.h"
 #include "screens/ingame/result/level_up_popup_ui.h"
@@ -12,30 +13,33 @@ using namespace kit;
 
 constexpr Vec2 kMedalPlace{0, 240};
 constexpr Vec2 kRibbonPlace{0, 16};
-constexpr Vec2 kSongRowSize{kContentWidth, 144};
+constexpr float kPageButtonY = 128;  // above the bottom edge
 
-void BuildSongRow(Node& root) {
-  auto& item = root.Add<LevelUpNewMusicInfoItem>();
-  root.transform.size = kSongRowSize;
-  root.SetActive(false);
-  Node& card = Card(root, {.size = kSongRowSize});
-  item._appearGroup = card;
+void BuildSongRow(Node& row) {
+  auto& item = row.Add<LevelUpNewMusicInfoItem>();
+  row.transform.size = {kContentWidth, 160};
+  row.SetActive(false);
+  const auto [card, node, head] = BuildSongCard(row, {.linesWidth = 392});
+  AddPoints(card, head);
+  AddInstrumentIcon(card, head);
+  AddPlayButton(card, node, Bind(item, "OnClickPlay"));
+  item._card = card;
+  item._appearGroup = node;
   item._appearStartPosition = {800, 0, 0};
+}
 
-  item._listBgImage = Plate(card, {.at = {72, 0}, .size = {112, 112}, .anchor = kLeft, .color = kWhite});
-  item._indexText =
-      Label(item._listBgImage->GetNode(),
-            {.at = {0, -32}, .size = {96, 0}, .style = kBody.In(kCream), .align = Alignment::Left});
-  item._indexText->outline = {kEspresso, 3};
-  item._titleText = Label(card, {.at = {0, 24}, .size = {360, 0}, .align = Alignment::Left});
-  item._instrumentIconImg = Picture(card, "lobby/guitar_nylon", {.at = {-160, -26}, .size = {40, 40}});
-  item._instrumentIconSprite = {LoadSprite("lobby/guitar_nylon"), LoadSprite("lobby/guitar_steel")};
-  item._artistText =
-      Label(card, {.at = {24, -26}, .size = {312, 0}, .style = kCaption, .align = Alignment::Left});
+// From the ribbon down to the page's button. It scrolls when a level has more songs than fit.
+Node& BuildSongList(Node& page) {
+  constexpr float kBelowRibbon = 64;
+  ScrollView& view = ScrollArea(page);
+  Transform& place = view.GetNode().transform;
+  place.Stretch(0, kBelowRibbon, 0, kPageButtonY + kWideButtonSize.y / 2 + kRowGap);
+  place.anchorMax.y = kCenter.y;
 
-  const ButtonParts play = PushButton(
-      card, {.at = {-72, 0}, .size = {112, 96}, .anchor = kRight, .click = Bind(item, "OnClickPlay")});
-  item._playbuttonSkeleton = Figure(*play.node, "play_arrow", {0, 3});
+  Node& list = *view.content;
+  list.Add<VerticalLayoutGroup>().padding.bottom = kRowGap;
+  list.Add<ContentSizeFitter>().fitHeight = true;
+  return list;
 }
 
 void BuildRewardPage(Node& stage, LevelUpPopupUI& popup) {
@@ -66,22 +70,18 @@ void BuildRewardPage(Node& stage, LevelUpPopupUI& popup) {
 }
 
 void BuildSongPage(Node& stage, LevelUpPopupUI& popup) {
-  constexpr float kListHeight = 320;
   Node& page = Group(stage, "Songs", {.hidden = true});
   popup._newMusicGroup = page;
   popup._newMusicTitleObj = Surprise(page, "Title", kRibbonPlace);
   Ribbon(*popup._newMusicTitleObj, "LEVELUP_NEW_SONGS");
 
-  Node& list = Group(page, "List", {.at = {0, -80 - kListHeight / 2}, .size = {kContentWidth, kListHeight}});
-  auto& layout = list.Add<VerticalLayoutGroup>();
-  layout.spacing = 16;
-  layout.childAlignment = Alignment::Top;
+  Node& list = BuildSongList(page);
   popup._newMusicGroupParent = list;
   popup._baseMusicInfo = list.AddChild("Song", BuildSongRow);
 }
 
 Node& PageButton(Node& stage, Face face, std::string key, Binding click) {
-  Node& group = Surprise(stage, "PageButton", {0, 128});
+  Node& group = Surprise(stage, "PageButton", {0, kPageButtonY});
   group.transform.AnchorAt(kBottom);
   PushButton(group,
              {.size = kWideButtonSize, .face = face, .key = std::move(key), .click = std::move(click)});

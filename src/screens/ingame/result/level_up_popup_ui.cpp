@@ -71,12 +71,12 @@ Task LevelUpPopupUI::NewMusicPage() {
   co_await NextFrame();
   _windowObject->SetActive(false);
   _closeBtnObject->SetActive(false);
+  _newMusicGroup->SetActive(true);
 
   MakeSongRows();
   if (!_musicList.empty()) {
     SkeletalAnimUtility::SetAnimation(_groupSkeleton, 0, "unlock", false);
     SkeletalAnimUtility::AddAnimation(_groupSkeleton, 0, "unlocked", true);
-    _newMusicGroup->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::LevelUp_NewSong);
     Invoke([this] { _newMusicTitleObj->SetActive(true); }, _newMusicTitleDelay);
     co_await Seconds(_newMusicListDelay);

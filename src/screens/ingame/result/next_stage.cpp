@@ -8,30 +8,13 @@
 namespace Melvo {
 namespace {
 
-bool IsOpenStage(int groupIndex, int musicIndex) {
-  const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
-  if (!song || !song->Use) return false;
-  return song->OptionType == MusicOptionType::Stage_Normal ||
-         (song->OptionType == MusicOptionType::Stage_Secret &&
-          MusicGroupInfoUtility::IsOpenGroupSecretMusic(groupIndex, musicIndex));
-}
-
+// A group may name a song of another kind, which is no stage.
 std::vector<int> OpenStages() {
-  std::vector<int> songs;
-  for (const MusicGroupCSVData& group : MusicGroupInfoUtility::MusicGroupInfoTableData()) {
-    if (!group.Use || group.Index > DataManager::PlayerInfo().Level) continue;
-    for (const int musicIndex : group.MusicIndex) {
-      if (IsOpenStage(group.Index, musicIndex)) songs.push_back(musicIndex);
-    }
-  }
-  return songs;
-}
-
-std::vector<int> LikedSongs() {
-  std::vector<int> songs;
-  for (const auto& record : DataManager::MusicInfo().MusicInfoList) {
-    if (record.IsLike) songs.push_back(record.MusicIndex);
-  }
+  std::vector<int> songs = MusicGroupInfoUtility::OpenSongsOfGroups(1, DataManager::PlayerInfo().Level);
+  std::erase_if(songs, [](int musicIndex) {
+    const MusicOptionType type = MusicInfoUtility::GetMusicInfoData(musicIndex)->OptionType;
+    return type != MusicOptionType::Stage_Normal && type != MusicOptionType::Stage_Secret;
+  });
   return songs;
 }
 
@@ -48,7 +31,7 @@ std::vector<int> ListOf(const MusicInfoCSVData& song) {
   const TabMenuType tab = chosen.gSelectedLobyTabMenu;
   const bool fromStages = tab == TabMenuType::Stage || chosen.gSelectedBottomMenu == BottomMenuType::BM_Home;
   if (fromStages && song.StageType == StageType::Stage) return OpenStages();
-  if (tab == TabMenuType::Like) return LikedSongs();
+  if (tab == TabMenuType::Like) return MusicInfoUtility::LikedSongs();
   if (tab == TabMenuType::Special && song.StageType == StageType::Special) return BoughtSongs();
   return {};
 }

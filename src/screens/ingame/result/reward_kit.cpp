@@ -1,11 +1,8 @@
 #include "screens/ingame/result/reward_kit.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
-#include "screens/ingame/pop_in.h"
-#include "screens/ingame/result/reward_dialog.h"
+#include "screens/common/dialog_pop_up.h"
 
 namespace Melvo::kit {
 namespace {
@@ -39,15 +36,15 @@ Node& Stage(Node& root) {
   return stage;
 }
 
-Node& DressRewardDialog(Node& root, RewardDialog& dialog) {
+Node& DressRewardDialog(Node& root, DialogPopUp& dialog) {
   MakeCanvas(root, kRewardPopupOrder);
-  dialog._bgImage = Picture(root, {}, {.size = kFillParent, .color = Color::Hex(0x241712, 0)});
+  dialog._bgImage = Picture(root, {}, {.size = kFillParent, .color = kEspresso.WithAlpha(0)});
   dialog._bgImage->raycastTarget = true;
   // There is no card: the popup's figures stand on the backdrop, where the result must not shine through.
   dialog._bgAlphaMaxValue = 1;
-  dialog._mainUIGroup = Group(root, "Main");
-  Audience(*dialog._mainUIGroup);
-  return *dialog._mainUIGroup;
+  dialog.objMainUIGroup = Group(root, "Main");
+  Audience(*dialog.objMainUIGroup);
+  return *dialog.objMainUIGroup;
 }
 
 void Ribbon(Node& parent, std::string key, Vec2 at) {
@@ -66,21 +63,6 @@ RewardCardParts RewardCard(Node& row, std::string_view icon) {
   Plate(card, {.at = {0, 36}, .size = {168, 136}, .color = kSand});
   return {card, Picture(card, icon, {.at = {0, 36}, .size = {104, 104}}),
           Label(card, {.at = {0, -76}, .size = {176, 0}, .style = kHeadline})};
-}
-
-std::vector<SpritePtr> NumberedSprites(std::string_view name, int count) {
-  std::vector<SpritePtr> sprites;
-  for (int i = 1; i <= count; ++i) sprites.push_back(LoadSprite(fmt::format("{}_{}", name, i)));
-  return sprites;
-}
-
-SkeletonGraphic& Figure(Node& parent, std::string_view skeleton, Vec2 at, std::string_view loopingAnimation,
-                        Vec2 anchor) {
-  Node& node = Group(parent, std::string(skeleton), {.at = at, .size = {0, 0}, .anchor = anchor});
-  auto& figure =
-      node.Add<SkeletonGraphic>(LoadSkeleton(fmt::format("skeletons/{}", skeleton)), loopingAnimation);
-  figure.raycastTarget = false;
-  return figure;
 }
 
 }  // namespace Melvo::kit

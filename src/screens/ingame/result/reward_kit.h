@@ -1,14 +1,7 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
-
-#include "engine/skeleton/skeleton_graphic.h"
-#include "screens/common/kit.h"
-
-namespace Melvo {
-class RewardDialog;
-}
+#include "screens/common/motion_kit.h"
 
 // The pieces that the result screen and its popups share.
 namespace Melvo::kit {
@@ -28,7 +21,7 @@ Node& Surprise(Node& parent, std::string name, Vec2 at, Vec2 size = {0, 0});
 Node& Stage(Node& root);
 
 // Makes `root` the canvas of a darkened hall, and answers the node to fill.
-Node& DressRewardDialog(Node& root, RewardDialog& dialog);
+Node& DressRewardDialog(Node& root, DialogPopUp& dialog);
 
 // A headline on a ribbon.
 void Ribbon(Node& parent, std::string key, Vec2 at = {0, 0});
@@ -41,11 +34,5 @@ struct RewardCardParts {
 // A row that keeps its shown cards together in the middle, and one such card.
 Node& RewardRow(Node& parent, Vec2 at);
 RewardCardParts RewardCard(Node& row, std::string_view icon);
-
-// The sprites "NAME_1" to "NAME_count".
-std::vector<SpritePtr> NumberedSprites(std::string_view name, int count);
-
-SkeletonGraphic& Figure(Node& parent, std::string_view skeleton, Vec2 at = {0, 0},
-                        std::string_view loopingAnimation = {}, Vec2 anchor = kCenter);
 
 }  // namespace Melvo::kit

@@ -30,7 +30,7 @@ void SpeedUpChallengeUnlockPopupUI::ClosePopUp(bool isUnconditional) {
 }
 
 void SpeedUpChallengeUnlockPopupUI::OnClickClose() {
-  if (!Dismiss()) return;
+  if (!Dismiss(Then::Destroy)) return;
   _speedUpNewTween.Clear();
   _closeCallback();
 }

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "screens/common/dialog_pop_up.h"
 #include "screens/ingame/result/bonus_badge.h"
-#include "screens/ingame/result/reward_dialog.h"
 
 namespace Melvo {
 
 // Announces the speed-up challenge, with the bonus of the run that opened it.
-class SpeedUpChallengeUnlockPopupUI : public RewardDialog {
+class SpeedUpChallengeUnlockPopupUI : public DialogPopUp {
  public:
   static constexpr std::string_view RESOURCES_PATH =
       "UI/SpeedUpChallengeUnlockPopup/SpeedUpChallengeUnlockPopupUI";

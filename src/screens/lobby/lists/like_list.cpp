@@ -3,7 +3,6 @@
 #include "app/global_value_utility.h"
 #include "data/rules/language_utility.h"
 #include "data/rules/music_info_utility.h"
-#include "data/state/data_manager.h"
 
 namespace Melvo {
 
@@ -12,13 +11,9 @@ void MusicLikeScrollController::LoadData(float verticalPosition) {
   _selectSortType = GlobalValueUtility::Instance().LobbyMusicLikeTabSortType;
   UpdateSortUI();
 
-  std::vector<int> liked;
-  for (const auto& progress : DataManager::MusicInfo().MusicInfoList) {
-    if (progress.IsLike) liked.push_back(progress.MusicIndex);
-  }
   _tableData.clear();
-  for (const int musicIndex : MusicInfoUtility::Sort(liked, _selectSortType)) {
-    if (const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex)) _tableData.push_back({song});
+  for (const int musicIndex : MusicInfoUtility::Sort(MusicInfoUtility::LikedSongs(), _selectSortType)) {
+    _tableData.push_back({MusicInfoUtility::GetMusicInfoData(musicIndex)});
   }
   _emptyNote->SetActive(_tableData.empty());
   UpdateContents();

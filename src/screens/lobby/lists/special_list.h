@@ -2,8 +2,8 @@
 
 #include "app/singleton.h"
 #include "engine/ui/controls/button.h"
+#include "screens/common/songs/song_card.h"
 #include "screens/lobby/rows/row_actions.h"
-#include "screens/lobby/rows/song_card.h"
 #include "ui/table/table_view_controller.h"
 
 namespace Melvo {

@@ -24,8 +24,7 @@ void BuildPreviewButton(MusicSpecialScrollItem& item, Node& card) {
   item._previewIconObject =
       Picture(*button.node, "common/icon_headphones", {.at = kIconAt, .size = {44, 44}, .color = kEspresso})
           .GetNode();
-  item._equalizerObject = Group(*button.node, "Equalizer", {.at = kIconAt, .size = {0, 0}, .hidden = true});
-  item._equalizerObject->Add<SkeletonGraphic>(LoadSkeleton("skeletons/equalizer"), "idle");
+  item._equalizerObject = Figure(*button.node, "equalizer", kIconAt, "idle").GetNode();
   OnLayer(RowLayer::Words,
           Label(*button.node, {.at = {28, 3}, .size = {128, 0}, .key = "MUSICLIST_PREVIEW"}));
 }

@@ -4,6 +4,7 @@
 #include "data/rules/music_group_info_utility.h"
 #include "data/rules/music_info_utility.h"
 #include "data/state/data_manager.h"
+#include "screens/common/counters/my_level.h"
 
 namespace Melvo {
 namespace {
@@ -112,7 +113,7 @@ void MusicListScrollItem::ShowSecretProgress(int groupIndex, const MusicInfoCSVD
   const std::int64_t earned = MusicGroupInfoUtility::GetGroupPoints(groupIndex, song.UnlockType);
   _secreatDesctxt->SetText(SecretDescription(groupIndex, song));
   _reqOpenBoxtxt->SetText(fmt::format("{0}/{1}", earned, song.UnlockCount));
-  _reqOpenBoxGaugeImg->fillAmount = song.UnlockCount > 0 ? static_cast<float>(earned) / song.UnlockCount : 1;
+  MyLevel::GaugeUpdate(_reqOpenBoxGaugeImg, static_cast<int>(earned), song.UnlockCount);
 }
 
 void MusicListScrollItem::ShowFrame(const MusicScrollItemInfo& row) {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "app/singleton.h"
+#include "screens/common/songs/song_card.h"
 #include "screens/lobby/rows/row_actions.h"
-#include "screens/lobby/rows/song_card.h"
 #include "ui/table/table_view_controller.h"
 
 namespace Melvo {

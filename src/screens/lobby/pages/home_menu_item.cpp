@@ -8,35 +8,14 @@
 #include "screens/common/start_song.h"
 
 namespace Melvo {
-namespace {
-
-constexpr int kAllCrowns = 3;
-
-std::vector<int> OpenSongsOfGroups(int first, int last) {
-  std::vector<int> songs;
-  for (int groupIndex = first; groupIndex <= last; ++groupIndex) {
-    const auto* group = MusicGroupInfoUtility::GetMusicGroupInfoData(groupIndex);
-    if (!group || !group->Use) continue;
-    for (const int musicIndex : group->MusicIndex) {
-      const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
-      if (!song || !song->Use) continue;
-      if (song->OptionType != MusicOptionType::Stage_Secret ||
-          MusicGroupInfoUtility::IsOpenGroupSecretMusic(groupIndex, musicIndex)) {
-        songs.push_back(musicIndex);
-      }
-    }
-  }
-  return songs;
-}
-
-}  // namespace
 
 int HomeMenuItem::GetDefaultMusicIndex() {
+  using MusicGroupInfoUtility::OpenSongsOfGroups;
   const int level = DataManager::PlayerInfo().Level;
   std::vector<int> songs = MusicInfoUtility::Sort(OpenSongsOfGroups(1, level), MusicSortType::PointAsc);
   if (!songs.empty()) {
     const auto* progress = DataManager::MusicInfo().GetMusicInfo(songs.front());
-    if (!progress || progress->GetCrown < kAllCrowns) return songs.front();
+    if (!progress || progress->GetCrown < GameData::kMaxPoints) return songs.front();
   }
 
   songs = OpenSongsOfGroups(level, level);

@@ -16,7 +16,7 @@ void MusicMenuItem::Start() {
   AddPlayDataBaseCallback();
 }
 
-void MusicMenuItem::LoadMenuItem() {
+void MusicMenuItem::SetTabMenu() {
   if (SceneCtr().PrevGeneralScene() == SceneType::Title) return SelectTab(TabMenuType::Stage, kListTop);
   const auto& chosen = GlobalValueUtility::Instance();
   SelectTab(chosen.gSelectedLobyTabMenu, chosen.LobbyMusicMenuScrollVerticalPosition);

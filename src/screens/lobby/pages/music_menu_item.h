@@ -27,8 +27,9 @@ class MusicMenuItem : public BaseLobbyMenuItem, public IPlayDataCallbackBase {
   // Lit while the player's gold would buy a special song.
   Ref<Node> _notyIconGroup;
 
+  void LoadMenuItem() override { SetTabMenu(); }
   // Back from a run, it shows the tab and the place from which the run began.
-  void LoadMenuItem() override;
+  void SetTabMenu();
   void SelectTab(TabMenuType menu, float verticalPosition);
 
   void OnClickTab(TabMenuType menu);

@@ -1,5 +1,4 @@
-#include "fx/tween_session.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/lobby/lists/like_list.h"
 #include "screens/lobby/lists/special_list.h"
 #include "screens/lobby/lists/stage_list.h"
@@ -29,11 +28,7 @@ Node& BuildTab(Node& tabs, MusicMenuItem& music, TabMenuType type, const std::st
 Node& BuildNotice(Node& tab) {
   Node& coin =
       Picture(tab, "common/coin", {.at = {-24, -16}, .size = {40, 40}, .anchor = kTopRight}).GetNode();
-  coin.Add<TweenSession>().AddSession({.type = TweenType::Scale,
-                                       .from = Vec3(0.9f),
-                                       .to = Vec3(1.15f),
-                                       .loopType = TweenLoopType::PingPong,
-                                       .easing = EaseType::easeInOutSine});
+  Pulse(coin, 0.9f, 1.15f, 0.5f);
   return coin;
 }
 
@@ -57,7 +52,7 @@ MusicMenuItem& BuildMusicPage(Node& page) {
   Node& tabs = Plate(page, {.at = {0, -kTouchSize / 2},
                             .size = {kContentWidth, kTouchSize},
                             .anchor = kTop,
-                            .color = Color::Hex(0x120904, 0.6f),
+                            .color = kShade.WithAlpha(0.6f),
                             .radius = kTouchSize / 2})
                    .GetNode();
   BuildTab(tabs, music, TabMenuType::Stage, "LOBBY_TAB_STAGE");

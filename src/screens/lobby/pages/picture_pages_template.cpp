@@ -1,6 +1,6 @@
 // The home, shop and option pages: each a lit picture, over a card that says what there is to do.
 
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/still_pages.h"
 
@@ -42,8 +42,7 @@ void BuildAction(Node& card, std::string icon, std::string key, Binding click) {
 HomeMenuItem& BuildHomePage(Node& page) {
   auto& home = page.Add<HomeMenuItem>();
   const auto [stage, card] = BuildPicturePage(page, kActionCardHeight);
-  Node& guitarist = Group(stage, "Guitarist", {.size = {0, 0}});
-  home._zirizeBoyAnimation = guitarist.Add<SkeletonGraphic>(LoadSkeleton("skeletons/guitarist"));
+  home._zirizeBoyAnimation = Figure(stage, "guitarist");
 
   Label(card, {.at = {0, 120}, .key = "LOBBY_HOME_SUGGESTION", .style = kCaption.In(kTealInk)});
   home._musicTitle = Label(card, {.at = {0, 68}, .style = kHeadline});

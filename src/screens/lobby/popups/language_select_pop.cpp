@@ -5,7 +5,6 @@
 #include "scenes/scene_controll_manager.h"
 #include "scenes/scene_loader.h"
 #include "ui/dialogs/message_box_utility.h"
-#include "ui/dialogs/tween_animation_utility.h"
 
 namespace Melvo {
 
@@ -44,12 +43,6 @@ void LanguageScrollController::LoadData() {
   UpdateContents();
 }
 
-void LanguageScrollController::SetRect(bool active) {
-  ScrollView& view = CachedScrollRect();
-  view.SetEnabled(active);
-  if (active) view.SetVerticalNormalizedPosition(1);
-}
-
 void LanguageScrollController::ChangeLanguage(LanguageType type) {
   OptionDataManager::Instance().SetLanguageType(type);
   // The reload takes the option popup away without closing it.
@@ -58,22 +51,12 @@ void LanguageScrollController::ChangeLanguage(LanguageType type) {
 }
 
 void LanguageSelectPop::Open() {
-  if (std::exchange(_isOpen, true)) return;
-  GetNode().SetActive(true);
-  AddPopUpIInterface();
+  if (IsOpen()) return;
   // This shows the panel, and so wakes the list.
-  TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue,
-                                        [this] { scrollController->SetRect(true); });
+  Show([this] { scrollController->SetRect(true); });
   scrollController->Initialize();
   scrollController->LoadData();
   scrollController->SetRect(false);
-}
-
-void LanguageSelectPop::Close() {
-  if (!std::exchange(_isOpen, false)) return;
-  RemovePopUpIInterface();
-  TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue,
-                                         [this] { GetNode().SetActive(false); });
 }
 
 void LanguageSelectPop::ListHandlers(Handlers& handlers) {

@@ -4,9 +4,8 @@
 
 #include "app/singleton.h"
 #include "data/language_type.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scenes/pop_up.h"
+#include "screens/common/dialog_pop_up.h"
 #include "ui/table/table_view_controller.h"
 
 namespace Melvo {
@@ -40,8 +39,6 @@ class LanguageScrollController : public TableViewController<LanguageType> {
 
   void Initialize() { InitializeList(); }
   void LoadData();
-  // Whether the list scrolls. It starts from the top.
-  void SetRect(bool active);
   // Reloads the scene, which is then drawn in that language.
   void ChangeLanguage(LanguageType type);
 
@@ -51,20 +48,14 @@ class LanguageScrollController : public TableViewController<LanguageType> {
 };
 
 // The popup around that list.
-class LanguageSelectPop : public PopUp {
+class LanguageSelectPop : public DialogPopUp {
  public:
-  Link<Node> objMainUIGroup;
-  Link<Image> imageMainUIBg;
-  float popUpAlphaValue = 0.8f;
   Link<LanguageScrollController> scrollController;
 
   void Open();
-  void Close();
+  void Close() { Dismiss(Then::Hide); }
   void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
   void ListHandlers(Handlers& handlers) override;
-
- private:
-  bool _isOpen = false;
 };
 
 // `root` fills a canvas and is hidden.

@@ -28,12 +28,10 @@ void BuildRow(Node& row) {
 
 LanguageSelectPop& BuildLanguageSelect(Node& root) {
   auto& popup = root.Add<LanguageSelectPop>();
-  const DialogParts dialog =
-      Dialog(root, {.size = kPanelSize, .titleKey = "OPTION_LANGUAGE", .close = Bind(popup, "OnClickClose")});
-  popup.objMainUIGroup = dialog.panel;
-  popup.imageMainUIBg = dialog.backdrop;
+  Node& panel = DressDialog(
+      popup, {.size = kPanelSize, .titleKey = "OPTION_LANGUAGE", .close = Bind(popup, "OnClickClose")});
 
-  ScrollView& view = ScrollArea(*dialog.panel, {.at = {0, -48}, .size = {kListWidth, 4 * kRowHeight}});
+  ScrollView& view = ScrollArea(panel, {.at = {0, -48}, .size = {kListWidth, 4 * kRowHeight}});
   auto& list = view.GetNode().Add<LanguageScrollController>();
   list._baseheight = kRowHeight;
   list._spacingHeight = 0;

@@ -3,15 +3,13 @@
 #include "data/rules/music_info_utility.h"
 #include "data/rules/player_level_utility.h"
 #include "data/state/data_manager.h"
-#include "ui/dialogs/tween_animation_utility.h"
+#include "screens/common/counters/my_level.h"
 
 namespace Melvo {
 
 void LevelInfoPop::OpenPop() {
-  GetNode().SetActive(true);
   Init();
-  AddPopUpIInterface();
-  TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue);
+  Show();
 }
 
 void LevelInfoPop::Init() {
@@ -22,7 +20,7 @@ void LevelInfoPop::Init() {
   _curLvTxt->SetText(std::to_string(player.Level));
   _expInfoTxt->SetText(fmt::format("EXP: {0}/{1}", player.Exp, needed));
   _rewardTxt->SetText(fmt::format("x {0}", PlayerLevelUtility::GetRewardCoin(player.Level)));
-  _gaugeImg->fillAmount = atTop || needed <= 0 ? 1 : static_cast<float>(player.Exp) / needed;
+  MyLevel::GaugeUpdate(_gaugeImg, player.Exp, atTop ? 0 : needed);
   _bottomGroup->SetActive(!atTop);
   _ExpGroup->SetActive(!atTop);
   _maxLvDescObj->SetActive(atTop);
@@ -35,12 +33,6 @@ void LevelInfoPop::ListSongsOf(int level) {
     _musicTitleGroup[i]->SetActive(i < songs.size());
     if (i < songs.size()) _musicTitleText[i]->SetText(songs[i]->Title());
   }
-}
-
-void LevelInfoPop::Close() {
-  RemovePopUpIInterface();
-  TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                         [this] { GetNode().SetActive(false); });
 }
 
 void LevelInfoPop::ListHandlers(Handlers& handlers) {

@@ -2,18 +2,14 @@
 
 #include <vector>
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scenes/pop_up.h"
+#include "screens/common/dialog_pop_up.h"
 
 namespace Melvo {
 
 // How far it is to the next level, and what that brings. It shows the state at the moment it opens.
-class LevelInfoPop : public PopUp {
+class LevelInfoPop : public DialogPopUp {
  public:
-  Link<Image> _bgImage;
-  float _bgAlphaMaxValue = 0.8f;
-  Link<Node> objMainUIGroup;
   Link<Image> _gaugeImg;
   Link<Text> _curLvTxt;
   Link<Text> _expInfoTxt;
@@ -28,7 +24,7 @@ class LevelInfoPop : public PopUp {
 
   void OpenPop();
   void Init();
-  void Close();
+  void Close() { Dismiss(Then::Hide); }
   void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
   void ListHandlers(Handlers& handlers) override;
 

@@ -1,5 +1,4 @@
-#include "engine/skeleton/skeleton_graphic.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/lobby/popups/level_info_pop.h"
 
 namespace Melvo {
@@ -49,14 +48,10 @@ void BuildTopLevelNote(LevelInfoPop& popup, Node& well) {
 
 LevelInfoPop& BuildLevelInfo(Node& root) {
   auto& popup = root.Add<LevelInfoPop>();
-  const DialogParts dialog = Dialog(
-      root, {.size = {600, 792}, .titleKey = "LEVEL_INFO_TITLE", .close = Bind(popup, "OnClickClose")});
-  Node& panel = *dialog.panel;
-  popup.objMainUIGroup = panel;
-  popup._bgImage = dialog.backdrop;
+  Node& panel = DressDialog(
+      popup, {.size = {600, 792}, .titleKey = "LEVEL_INFO_TITLE", .close = Bind(popup, "OnClickClose")});
 
-  Node& medal = Group(panel, "Medal", {.at = {0, -224}, .size = {0, 0}, .anchor = kTop});
-  medal.Add<SkeletonGraphic>(LoadSkeleton("skeletons/level_medal"), "idle");
+  Node& medal = Figure(panel, "level_medal", {0, -224}, "idle", kTop).GetNode();
   popup._curLvTxt = Label(medal, {.at = {0, 8}, .size = {80, 0}, .style = kHeadline});
 
   popup._gaugeImg = Gauge(panel, {.at = {0, -364}, .size = {488, 32}, .anchor = kTop});

@@ -26,25 +26,19 @@ void ShowSwitch(Toggle& toggle, Node& onFace, Node& offFace, bool active) {
 }  // namespace
 
 void OptionUI::Open() {
-  GetNode().SetActive(true);
-  objSyncPopup->SetActive(false);
-  languagePopup->GetNode().SetActive(false);
-  AddPopUpIInterface();
+  Show();
   AddPacketBaseCallback();
   Init();
-  TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue);
 }
 
 void OptionUI::Close() {
+  if (!Dismiss(Then::Destroy)) return;
   RemovePacketBaseCallback();
-  RemovePopUpIInterface();
   Options().SaveOptionData();
-  TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, imageMainUIBg, popUpAlphaValue,
-                                         [this] { GetNode().Destroy(); });
 }
 
 void OptionUI::Close_SyncPopup() {
-  TweenAnimationUtility::ClosePopUpTween(objSyncUIGroup, imageSyncUIBg, popUpAlphaValue,
+  TweenAnimationUtility::ClosePopUpTween(objSyncUIGroup, imageSyncUIBg, _bgAlphaMaxValue,
                                          [this] { objSyncPopup->SetActive(false); });
 }
 
@@ -95,10 +89,10 @@ void OptionUI::SetSyncBtnInteractive(int calibration) {
 
 void OptionUI::UpdateLanguage() { textSelectLanguage->SetText(LanguageName(Options().LanguageType())); }
 
-void OptionUI::FollowWithMaster() {
-  const bool anyOn = Options().BGMVolume() > 0 || Options().SFXVolume() > 0;
-  SetGameMusic(anyOn);
-  Options().SetMasterVolume(VolumeOf(anyOn));
+void OptionUI::FollowWithMaster(bool active) {
+  if (!active && (Options().BGMVolume() > 0 || Options().SFXVolume() > 0)) return;
+  SetGameMusic(active);
+  Options().SetMasterVolume(VolumeOf(active));
 }
 
 void OptionUI::Calibrate(int calibration) {
@@ -108,25 +102,25 @@ void OptionUI::Calibrate(int calibration) {
 
 void OptionUI::OnClickBtn_BGM(bool active) {
   SetBgm(active);
-  FollowWithMaster();
+  FollowWithMaster(active);
 }
 
 void OptionUI::OnClickBtn_SFX(bool active) {
   SetSfx(active);
-  FollowWithMaster();
+  FollowWithMaster(active);
 }
 
 void OptionUI::OnClickBtn_GameMusic(bool active) {
   SetBgm(active);
   SetSfx(active);
-  FollowWithMaster();
+  FollowWithMaster(active);
 }
 
 void OptionUI::OnClickBtn_Language() { languagePopup->Open(); }
 
 void OptionUI::OnClickBtn_SyncPopup() {
   objSyncPopup->SetActive(true);
-  TweenAnimationUtility::OpenPopUpTween(objSyncUIGroup, imageSyncUIBg, popUpAlphaValue);
+  TweenAnimationUtility::OpenPopUpTween(objSyncUIGroup, imageSyncUIBg, _bgAlphaMaxValue);
 }
 
 void OptionUI::OnClickBtn_SyncDefaultBtn() { Calibrate(DEFAULT_CALIBRATION); }

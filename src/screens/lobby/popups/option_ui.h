@@ -4,8 +4,8 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/common/dialog_pop_up.h"
 #include "screens/lobby/popups/language_select_pop.h"
 #include "services/packet/packet_callback.h"
 
@@ -13,13 +13,9 @@ namespace Melvo {
 
 // The sound switches, the timing calibration and the way to the language list. Each change is stored at once,
 // and all are saved on closing. A popup is opened once: closing destroys it.
-class OptionUI : public PopUp, public IPacketCallbackBase {
+class OptionUI : public DialogPopUp, public IPacketCallbackBase {
  public:
   static constexpr std::string_view RESOURCES_PATH = "UI/OptionPopup/OptionUI";
-
-  Link<Node> objMainUIGroup;
-  Link<Image> imageMainUIBg;
-  float popUpAlphaValue = 0.8f;
 
   // Each switch has a face for either state. "Game music" is the master switch.
   Link<Toggle> bgmToggle, sfxToggle, gameMusicToggle;
@@ -70,8 +66,8 @@ class OptionUI : public PopUp, public IPacketCallbackBase {
   void ListHandlers(Handlers& handlers) override;
 
  private:
-  // The master switch is on while either of the others is.
-  void FollowWithMaster();
+  // The master switch comes on with either of the others, and goes off with the last.
+  void FollowWithMaster(bool active);
   void Calibrate(int calibration);
 };
 

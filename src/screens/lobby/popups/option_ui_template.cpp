@@ -1,4 +1,4 @@
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/lobby/popups/option_ui.h"
 #include "ui/widgets/common_toggle.h"
 
@@ -9,28 +9,6 @@ using namespace kit;
 
 constexpr float kRowHeight = 104;
 constexpr float kRowPadding = 24;
-constexpr float kKnobTravel = 24;  // either way from the middle of its track
-
-// Slides a switch's knob over from the other side whenever its face is shown.
-class KnobSlide : public Component {
- public:
-  explicit KnobSlide(float restX) : _restX(restX) {}
-
- private:
-  static constexpr float kTime = 0.2f;
-
-  void OnEnable() override {
-    GetNode().transform.position.x = -_restX;
-    _slide = tween::Value(*this, -_restX, _restX, kTime)
-                 .Ease(EaseType::easeOutBack)
-                 .RealTime()
-                 .OnUpdate([this](float x) { GetNode().transform.position.x = x; });
-  }
-  void OnDisable() override { _slide.Clear(); }
-
-  float _restX;
-  Tween _slide;
-};
 
 // A well for `rows` rows with lines between them; `top` is from the panel's top edge.
 Node& Section(Node& panel, float top, int rows) {
@@ -60,22 +38,6 @@ Node& Row(Node& section, int index, std::string_view icon, std::string key) {
   return row;
 }
 
-Node& SwitchFace(Node& row, bool on) {
-  constexpr Vec2 kTrack{112, 64};
-  const float knobX = on ? kKnobTravel : -kKnobTravel;
-  Node& face = Plate(row, {.at = {-kRowPadding - kTrack.x / 2, 0},
-                           .size = kTrack,
-                           .anchor = kRight,
-                           .color = on ? kTeal : kLocked,
-                           .radius = kTrack.y / 2})
-                   .GetNode();
-  face.SetActive(false);
-  Picture(face, on ? "common/icon_check" : "common/icon_close",
-          {.at = {-knobX, 0}, .size = {28, 28}, .color = on ? kCream : kQuietInk});
-  Picture(face, "options/knob").GetNode().Add<KnobSlide>(knobX);
-  return face;
-}
-
 // The whole row is the switch.
 void MakeSwitch(Node& row, Binding changed, Link<Toggle>& control, Link<Node>& onFace, Link<Node>& offFace) {
   row.Add<Graphic>();
@@ -84,8 +46,8 @@ void MakeSwitch(Node& row, Binding changed, Link<Toggle>& control, Link<Node>& o
   toggle.LongClickDuration = std::numeric_limits<float>::infinity();
   toggle.onValueChanged.Add(std::move(changed));
   control = toggle;
-  onFace = SwitchFace(row, true);
-  offFace = SwitchFace(row, false);
+  onFace = SwitchFace(row, true, kRowPadding);
+  offFace = SwitchFace(row, false, kRowPadding);
 }
 
 // The whole row leads to another popup. Answers the text for the present choice.
@@ -100,13 +62,11 @@ Text& MakeLink(Node& row, Binding click) {
                      .align = Alignment::Right});
 }
 
-void BuildMainPanel(OptionUI& popup, Node& root) {
-  const DialogParts dialog =
-      Dialog(root, {.size = {624, 760}, .titleKey = "OPTION_TITLE", .close = Bind(popup, "OnClickClose")});
-  popup.objMainUIGroup = dialog.panel;
-  popup.imageMainUIBg = dialog.backdrop;
+void BuildMainPanel(OptionUI& popup) {
+  Node& panel = DressDialog(
+      popup, {.size = {624, 760}, .titleKey = "OPTION_TITLE", .close = Bind(popup, "OnClickClose")});
 
-  Node& sound = Section(*dialog.panel, 128, 3);
+  Node& sound = Section(panel, 128, 3);
   MakeSwitch(Row(sound, 0, "common/icon_speaker", "OPTION_ALL_SOUND"), Bind(popup, "OnClickBtn_GameMusic"),
              popup.gameMusicToggle, popup.objGameMusicOn, popup.objGameMusicOff);
   MakeSwitch(Row(sound, 1, "common/icon_music", "OPTION_MUSIC"), Bind(popup, "OnClickBtn_BGM"),
@@ -114,13 +74,13 @@ void BuildMainPanel(OptionUI& popup, Node& root) {
   MakeSwitch(Row(sound, 2, "common/sparkle", "OPTION_EFFECTS"), Bind(popup, "OnClickBtn_SFX"),
              popup.sfxToggle, popup.objSfxOn, popup.objSfxOff);
 
-  Node& more = Section(*dialog.panel, 464, 2);
+  Node& more = Section(panel, 464, 2);
   popup.textSyncValue =
       MakeLink(Row(more, 0, "common/icon_clock", "OPTION_TIMING"), Bind(popup, "OnClickBtn_SyncPopup"));
   popup.textSelectLanguage =
       MakeLink(Row(more, 1, "common/icon_globe", "OPTION_LANGUAGE"), Bind(popup, "OnClickBtn_Language"));
 
-  popup.textVersion = Label(*dialog.panel, {.at = {0, 44}, .anchor = kBottom, .style = kCaption});
+  popup.textVersion = Label(panel, {.at = {0, 44}, .anchor = kBottom, .style = kCaption});
 }
 
 ButtonParts StepButton(Node& panel, float x, std::string icon, Binding click) {
@@ -167,7 +127,7 @@ void BuildCalibration(OptionUI& popup, Node& root) {
 
 void BuildOptionPopup(Node& root) {
   auto& popup = MakeCanvas(root, kPopupOrder).Add<OptionUI>();
-  BuildMainPanel(popup, root);
+  BuildMainPanel(popup);
   BuildCalibration(popup, Group(root, "Calibration", {.hidden = true}));
   popup.languagePopup = BuildLanguageSelect(Group(root, "Language", {.hidden = true}));
 }

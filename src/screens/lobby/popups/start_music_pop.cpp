@@ -4,7 +4,6 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "screens/common/start_song.h"
-#include "ui/dialogs/tween_animation_utility.h"
 
 namespace Melvo {
 namespace {
@@ -15,20 +14,12 @@ constexpr std::string_view kLocation = "First Play";
 }  // namespace
 
 void StartMusicPop::OpenPop() {
-  GetNode().SetActive(true);
   Init();
-  AddPopUpIInterface();
-  TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue);
+  Show();
 }
 
 void StartMusicPop::Init() {
   if (const auto* song = MusicInfoUtility::GetMusicInfoData(kFirstSong)) _musicTitle->SetText(song->Title());
-}
-
-void StartMusicPop::Close() {
-  RemovePopUpIInterface();
-  TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                         [this] { GetNode().SetActive(false); });
 }
 
 void StartMusicPop::ClosePopUp(bool isUnconditional) {
@@ -36,7 +27,7 @@ void StartMusicPop::ClosePopUp(bool isUnconditional) {
 }
 
 void StartMusicPop::OnClickPlay() {
-  EnterSong(kFirstSong);
+  if (!EnterSong(kFirstSong)) return;
   DataManager::PlayerInfo().SetFirstLogin(false);
   OffLineDataManager::Instance().SaveGameData();
   LogSongStart("PlayMusic_Start", kFirstSong, kLocation);

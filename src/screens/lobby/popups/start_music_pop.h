@@ -1,22 +1,18 @@
 #pragma once
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scenes/pop_up.h"
+#include "screens/common/dialog_pop_up.h"
 
 namespace Melvo {
 
 // Greets a player who has never played. The only way on is to play the first song.
-class StartMusicPop : public PopUp {
+class StartMusicPop : public DialogPopUp {
  public:
-  Link<Image> _bgImage;
-  float _bgAlphaMaxValue = 0.8f;
-  Link<Node> objMainUIGroup;
   Link<Text> _musicTitle;
 
   void OpenPop();
   void Init();
-  void Close();
+  void Close() { Dismiss(Then::Hide); }
   // Ignores the back key.
   void ClosePopUp(bool isUnconditional) override;
 

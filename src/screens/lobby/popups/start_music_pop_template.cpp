@@ -1,5 +1,4 @@
-#include "engine/skeleton/skeleton_graphic.h"
-#include "screens/common/kit.h"
+#include "screens/common/motion_kit.h"
 #include "screens/lobby/popups/start_music_pop.h"
 
 namespace Melvo {
@@ -13,19 +12,14 @@ constexpr float kInnerWidth = kPanelSize.x - 2 * kMargin;
 void BuildGreeter(Node& panel) {
   constexpr float kGuitaristScale = 0.66f;
   Node& stage = Picture(panel, "options/stage", {.at = {0, -kMargin - 208}, .anchor = kTop}).GetNode();
-  Node& guitarist = Group(stage, "Guitarist", {.at = {0, 0}, .size = {0, 0}});
-  guitarist.transform.scale = Vec3(kGuitaristScale);
-  guitarist.Add<SkeletonGraphic>(LoadSkeleton("skeletons/guitarist"), "idle");
+  Figure(stage, "guitarist", {0, 0}, "idle").GetNode().transform.scale = Vec3(kGuitaristScale);
 }
 
 }  // namespace
 
 StartMusicPop& BuildStartMusic(Node& root) {
   auto& popup = root.Add<StartMusicPop>();
-  const DialogParts dialog = Dialog(root, {.size = kPanelSize});
-  Node& panel = *dialog.panel;
-  popup.objMainUIGroup = panel;
-  popup._bgImage = dialog.backdrop;
+  Node& panel = DressDialog(popup, {.size = kPanelSize});
 
   BuildGreeter(panel);
   Label(panel, {.at = {0, -504}, .anchor = kTop, .key = "FIRST_PLAY_TITLE", .style = kHeadline});

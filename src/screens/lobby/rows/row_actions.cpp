@@ -2,9 +2,9 @@
 
 #include "app/global_value_utility.h"
 #include "data/bus/play_data_manager.h"
-#include "data/state/data_manager.h"
+#include "data/rules/music_info_utility.h"
+#include "screens/common/songs/song_card.h"
 #include "screens/common/start_song.h"
-#include "screens/lobby/rows/song_card.h"
 #include "services/ad_manager.h"
 #include "ui/table/table_view_base.h"
 
@@ -28,8 +28,7 @@ bool SetLike(const SongCard& card, int musicIndex, bool isLike) {
 }
 
 void ToggleLike(const SongCard& card, int musicIndex) {
-  const auto* progress = DataManager::MusicInfo().GetMusicInfo(musicIndex);
-  SetLike(card, musicIndex, !progress || !progress->IsLike);
+  SetLike(card, musicIndex, !MusicInfoUtility::IsLiked(musicIndex));
 }
 
 void WatchAdvertisement(Action rewarded) {
@@ -40,8 +39,7 @@ void WatchAdvertisement(Action rewarded) {
   const auto show = [closed] {
     ADManager::Instance().ShowAd(kFormat, ADManager::RewardAdType::Continue, {}, closed, {});
   };
-  if (ADManager::Instance().IsValidAd(kFormat)) return show();
-  ADManager::Instance().Request(kFormat, show, [](const std::string& why) {
+  ADManager::Instance().WhenLoaded(kFormat, show, [](const std::string& why) {
     console::Error("No advertisement could be loaded: {}", why);
   });
 }

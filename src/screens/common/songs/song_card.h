@@ -5,11 +5,11 @@
 #include "data/tables/csv_records.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/text.h"
-#include "screens/lobby/rows/song_points.h"
+#include "screens/common/songs/song_points.h"
 
 namespace Melvo {
 
-// One body of a row in any of the song lists. A body has only those of the optional pieces that it needs.
+// A song as any list shows it. A card has only those of the optional pieces that it needs.
 class SongCard : public Component {
  public:
   Link<Text> _musicIndexText;
@@ -25,8 +25,8 @@ class SongCard : public Component {
   // Decorations that move in step in all rows.
   std::vector<Ref<SkeletonGraphic>> _syncAnimationObjects;
 
-  // Shows the song with the player's progress as it is now. Whatever belongs to the card must be shown or
-  // hidden first.
+  // Shows the song with the player's progress as it is now. The card must be on screen, with its pieces shown
+  // or hidden, first.
   void Show(const MusicInfoCSVData& song);
   void ShowLike(bool isLike) const;
   // "lock", "waiting" or "open".

@@ -1,4 +1,4 @@
-#include "screens/lobby/rows/song_points.h"
+#include "screens/common/songs/song_points.h"
 
 namespace Melvo {
 

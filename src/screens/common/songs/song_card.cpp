@@ -1,4 +1,4 @@
-#include "screens/lobby/rows/song_card.h"
+#include "screens/common/songs/song_card.h"
 
 #include "data/rules/music_thema_info_utility.h"
 #include "data/state/data_manager.h"

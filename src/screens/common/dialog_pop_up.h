@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "scenes/pop_up.h"
+
+namespace Melvo {
+
+// A popup whose body grows out of a darkened screen.
+class DialogPopUp : public PopUp {
+ public:
+  Link<Node> objMainUIGroup;
+  Link<Image> _bgImage;
+  float _bgAlphaMaxValue = 0.8f;
+
+ protected:
+  // What becomes of its node once the screen is bright again.
+  enum class Then { Hide, Destroy };
+
+  bool IsOpen() const { return _isOpen; }
+  // Takes its place on the scene's stack, with nothing to see yet.
+  void OpenUnseen();
+  // Opens it, if it is not open, and starts the opening motion.
+  void Show(Action onShown = {});
+  // Leaves the stack, stops its tasks and starts the closing motion. False, and nothing happens, unless open.
+  bool Dismiss(Then then);
+
+ private:
+  bool _isOpen = false;
+  Tween _motion;
+};
+
+}  // namespace Melvo
