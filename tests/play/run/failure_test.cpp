@@ -192,7 +192,9 @@ TEST_F(FailureTest, APauseHoldsAnAnnouncementAndResumesItAtOnce) {
 
 TEST_F(FailureTest, ASongThatCannotBePlayedGivesAMessageAndSavesNothing) {
   int messages = 0;
-  Seams::Instance().showMessage = [&](std::string text, Action) { messages += text == "SONG_LOAD_FAIL"; };
+  Seams::Instance().showMessage = [&](std::string text, Action) {
+    messages += std::string_view{text} == "SONG_LOAD_FAIL";
+  };
   const auto savedBefore = ReadFile(dataFolder.Path() / "Data/GameData.data");
   const auto expectRefused = [&](int song) {
     const int before = messages;
