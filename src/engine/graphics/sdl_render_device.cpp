@@ -180,3 +180,8 @@ std::unique_ptr<RenderDevice> MakeOffscreenDevice() {
 // What the OpenGL driver keeps in its globals would be reported as leaked once it is unloaded, so it stays.
 extern "C" int dlclose(void*) noexcept { return 0; }
 #endif
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL opens the session bus for the screen saver and never shuts it down: what D-Bus keeps is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
