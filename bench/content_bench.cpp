@@ -3,10 +3,12 @@
 #include <random>
 
 #include "app/prelude.h"
+#include "app/settings.h"
 #include "bench.h"
 #include "content/bundles/bundle_cache.h"
 #include "content/csv/csv_utility.h"
 #include "content/encryption_utility.h"
+#include "content_tool/pack/pack.h"
 #include "data/tables/csv_records.h"
 #include "engine/assets/bundle.h"
 
@@ -56,9 +58,20 @@ void OpenBigBundle() {
   bench::Report("content.open_20mb_bundle", bench::Median(times), "ms", 60);
 }
 
+// Every sound, picture, chart and table made afresh, as on a new checkout.
+void PackFromNothing() {
+  const std::filesystem::path out = bench::ScratchFolder();
+  const Settings settings(bench::BuildDir() / "settings.json");
+  const double milliseconds = bench::Milliseconds([&] {
+    content_tool::Pack({.assets = ZIRIZE_ASSETS_DIR, .out = out, .fileKey = settings.Text("fileKey")});
+  });
+  bench::Report("content.pack_from_nothing", milliseconds / 1000, "s", 60);
+}
+
 const bench::Benchmark kContent("content", [] {
   MapSongTable();
   OpenBigBundle();
+  PackFromNothing();
 });
 
 }  // namespace

@@ -110,5 +110,17 @@ TEST_F(PackedSongs, EachGroupIsBusierThanTheLast) {
   EXPECT_LT(previous, 5);
 }
 
+// The sound font's and the fonts' licences go wherever they do: into the bundles and the built-in resources.
+TEST_F(PackedSongs, EachLicenceTravelsWithWhatItCovers) {
+  const auto mentions = [](const engine::Bytes& licence, std::string_view name) {
+    return engine::AsText(licence).find(name) != std::string_view::npos;
+  };
+  EXPECT_TRUE(mentions(PackedAsset("Sound", "SoundFontLicence.txt"), "MuseScore_General"));
+  EXPECT_TRUE(mentions(PackedAsset("Font", "Licence.txt"), "Nanum"));
+  const auto resources = testing_support::BuildDir() / "resources/font";
+  EXPECT_TRUE(mentions(engine::ReadFile(resources / "default-licence.txt").value(), "Nanum"));
+  EXPECT_TRUE(mentions(engine::ReadFile(resources / "fallback-licence.txt").value(), "WenQuanYi"));
+}
+
 }  // namespace
 }  // namespace content_tool

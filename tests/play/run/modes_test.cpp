@@ -117,6 +117,23 @@ TEST_F(ModesTest, MissingEveryBonusTileDoesNoHarmAndLeavingStopsTheirMusic) {
   EXPECT_EQ(SoundManager::Instance().ActiveSoundCount(), 0);
 }
 
+// The fixture's first step goes from 120 to 130 BPM over one row: a quarter of a second in ten steps.
+TEST_F(ModesTest, ATempoStepClimbsOneAtATimeOverARow) {
+  Start("1|2222");
+  player.PlayRows(1);
+  std::vector<std::pair<double, float>> tempos{{host.SteadyTime(), Game().BPM()}};
+  const auto playAndNote = [&] {
+    player.Step();
+    if (Game().BPM() != tempos.back().second) tempos.emplace_back(host.SteadyTime(), Game().BPM());
+    return Game().BPM() >= 130;
+  };
+  ASSERT_TRUE(RunUntil(playAndNote, 2));
+  player.LiftFingers();
+
+  for (std::size_t i = 1; i < tempos.size(); ++i) EXPECT_EQ(tempos[i].second, 120 + i);
+  EXPECT_NEAR(tempos.back().first - tempos[1].first, 0.25 * 9 / 10, host.frameTime);
+}
+
 TEST_F(ModesTest, TheClearModeEndsABarAfterItsSecondPass) {
   SetMode(GameModeType::ClearMode);
   Start(kChart);
