@@ -86,6 +86,26 @@ TEST_F(ShellTest, DelayedCallsRunOnTimeAndEndWithTheirHost) {
   EXPECT_FALSE(sceneCallRan);
 }
 
+TEST_F(ShellTest, EachKindOfDelayedCallRunsInItsPlaceOfTheFrame) {
+  std::string order;
+  Runtime::Current().On(Phase::Layout).Add([&] { order += '|'; });
+  const auto note = [&order](char mark) { return [&order, mark] { order += mark; }; };
+  CommonUtility::Invoke(note('E'), InvokeDelayType::EndOfFrame);
+  CommonUtility::Invoke(note('N'), InvokeDelayType::NextFrame);
+  CommonUtility::Invoke(note('F'), InvokeDelayType::FixedStep);
+  CommonUtility::Invoke(note('2'), 2);
+  CommonUtility::Invoke(note('0'), static_cast<InvokeDelayType>(3));
+  EXPECT_EQ(order, "0");
+  EXPECT_FALSE(CommonUtility::Invoke(Action(), InvokeDelayType::NextFrame).IsSet());
+
+  TaskHandle stopped = CommonUtility::Invoke(note('x'), InvokeDelayType::NextFrame);
+  CommonUtility::StopTaskAndReset(stopped);
+  CommonUtility::StopTaskAndReset(stopped);
+  EXPECT_FALSE(stopped.IsSet());
+  Frames(2);
+  EXPECT_EQ(order, "0N|EF2|");
+}
+
 TEST_F(ShellTest, DownloadStringAnswersOneOfItsCallbacks) {
   std::ofstream(dataFolder.Path() / "a b.txt") << "hello";
   for (const auto& [file, expected] : {std::pair{"a b.txt", "hello"}, {"missing.txt", "error"}}) {
