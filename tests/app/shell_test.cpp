@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/common_utility.h"
+#include "app/component_cacher.h"
 #include "app/game_manager.h"
 #include "app/network_reachability_state.h"
 #include "app/object_pool.h"
@@ -36,6 +37,27 @@ TEST_F(ShellTest, SingletonsSurviveScenesAndDestroyTheirCopies) {
   EXPECT_TRUE(first && first == Lamp::Instance());
   EXPECT_EQ(startUps, 1);
   EXPECT_TRUE(Scenes().ActiveRoot().Children().empty());
+}
+
+TEST_F(ShellTest, AGameManagerMadeOnDemandHasStartedWhenItIsAnswered) {
+  bool started = false;
+  GameManager::GetHooks().startUp = [&] { started = true; };
+  GameManager& game = GameManager::Instance();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(game.GetNode().name, "GameManager");
+  EXPECT_EQ(&GameManager::Instance(), &game);
+}
+
+TEST_F(ShellTest, TheComponentCacheLooksAgainForWhatWasDestroyed) {
+  struct Part : Component {};
+  Node& node = NewNode();
+  EXPECT_EQ(ComponentCacher::GetComponent<Part>(node), nullptr);
+  Part& first = node.Add<Part>();
+  EXPECT_EQ(ComponentCacher::GetComponentGlobalCache<Part>(first), &first);
+  first.DestroyNow();
+  const Part& second = node.Add<Part>();
+  EXPECT_EQ(ComponentCacher::GetComponent<Part>(node), &second);
+  EXPECT_EQ(node.Add<CommonBehaviour>().GetComponentCache<Part>(), &second);
 }
 
 TEST_F(ShellTest, PauseStopsTimeAndTellsEachListenerOnce) {
@@ -150,6 +172,11 @@ TEST(ObjectPoolTest, GrowsInBatchesReusesTheLastReleasedAndShrinks) {
   EXPECT_EQ(&pool.Take(), taken.back());
   pool.Reset();
   EXPECT_EQ(discarded, 9);
+
+  bool poolDestroyed = false;
+  pool.OnPoolDestroy = [&] { poolDestroyed = discarded == 9 + 10; };
+  pool.Dispose();
+  EXPECT_TRUE(poolDestroyed) << "each idle item is discarded first";
 }
 
 TEST(ObjectPoolTest, CannotGrowWithoutACreationFunction) {
