@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/common_utility.h"
+#include "app/component_cacher.h"
 #include "app/game_manager.h"
 #include "app/network_reachability_state.h"
 #include "app/object_pool.h"
@@ -36,6 +37,27 @@ TEST_F(ShellTest, SingletonsSurviveScenesAndDestroyTheirCopies) {
   EXPECT_TRUE(first && first == Lamp::Instance());
   EXPECT_EQ(startUps, 1);
   EXPECT_TRUE(Scenes().ActiveRoot().Children().empty());
+}
+
+TEST_F(ShellTest, AGameManagerMadeOnDemandHasStartedWhenItIsAnswered) {
+  bool started = false;
+  GameManager::GetHooks().startUp = [&] { started = true; };
+  GameManager& game = GameManager::Instance();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(game.GetNode().name, "GameManager");
+  EXPECT_EQ(&GameManager::Instance(), &game);
+}
+
+TEST_F(ShellTest, TheComponentCacheLooksAgainForWhatWasDestroyed) {
+  struct Part : Component {};
+  Node& node = NewNode();
+  EXPECT_EQ(ComponentCacher::GetComponent<Part>(node), nullptr);
+  Part& first = node.Add<Part>();
+  EXPECT_EQ(ComponentCacher::GetComponentGlobalCache<Part>(first), &first);
+  first.DestroyNow();
+  const Part& second = node.Add<Part>();
+  EXPECT_EQ(ComponentCacher::GetComponent<Part>(node), &second);
+  EXPECT_EQ(node.Add<CommonBehaviour>().GetComponentCache<Part>(), &second);
 }
 
 TEST_F(ShellTest, PauseStopsTimeAndTellsEachListenerOnce) {
@@ -86,6 +108,26 @@ TEST_F(ShellTest, DelayedCallsRunOnTimeAndEndWithTheirHost) {
   EXPECT_FALSE(sceneCallRan);
 }
 
+TEST_F(ShellTest, EachKindOfDelayedCallRunsInItsPlaceOfTheFrame) {
+  std::string order;
+  Runtime::Current().On(Phase::Layout).Add([&] { order += '|'; });
+  const auto note = [&order](char mark) { return [&order, mark] { order += mark; }; };
+  CommonUtility::Invoke(note('E'), InvokeDelayType::EndOfFrame);
+  CommonUtility::Invoke(note('N'), InvokeDelayType::NextFrame);
+  CommonUtility::Invoke(note('F'), InvokeDelayType::FixedStep);
+  CommonUtility::Invoke(note('2'), 2);
+  CommonUtility::Invoke(note('0'), static_cast<InvokeDelayType>(3));
+  EXPECT_EQ(order, "0");
+  EXPECT_FALSE(CommonUtility::Invoke(Action(), InvokeDelayType::NextFrame).IsSet());
+
+  TaskHandle stopped = CommonUtility::Invoke(note('x'), InvokeDelayType::NextFrame);
+  CommonUtility::StopTaskAndReset(stopped);
+  CommonUtility::StopTaskAndReset(stopped);
+  EXPECT_FALSE(stopped.IsSet());
+  Frames(2);
+  EXPECT_EQ(order, "0N|EF2|");
+}
+
 TEST_F(ShellTest, DownloadStringAnswersOneOfItsCallbacks) {
   std::ofstream(dataFolder.Path() / "a b.txt") << "hello";
   for (const auto& [file, expected] : {std::pair{"a b.txt", "hello"}, {"missing.txt", "error"}}) {
@@ -130,6 +172,11 @@ TEST(ObjectPoolTest, GrowsInBatchesReusesTheLastReleasedAndShrinks) {
   EXPECT_EQ(&pool.Take(), taken.back());
   pool.Reset();
   EXPECT_EQ(discarded, 9);
+
+  bool poolDestroyed = false;
+  pool.OnPoolDestroy = [&] { poolDestroyed = discarded == 9 + 10; };
+  pool.Dispose();
+  EXPECT_TRUE(poolDestroyed) << "each idle item is discarded first";
 }
 
 TEST(ObjectPoolTest, CannotGrowWithoutACreationFunction) {

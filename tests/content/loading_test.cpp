@@ -1,6 +1,7 @@
 #include "content/content_test.h"
 #include "content/csv/csv_utility.h"
 #include "content/encryption_utility.h"
+#include "support/mutate.h"
 
 namespace Melvo {
 namespace {
@@ -94,6 +95,28 @@ TEST_F(LoadingTest, DamagedRecordsAreDeleted) {
   EXPECT_FALSE(info.GetBundleHash("csvdata").IsValid());
   EXPECT_EQ(info.GetBundleFileSize("csvdata"), 0);
   EXPECT_FALSE(FileExists(hashes) || FileExists(sizes));
+}
+
+TEST_F(LoadingTest, MutatedRecordsAreReadOrDeleted) {
+  const std::filesystem::path files[] = {dataFolder.Path() / "bundleInfo.data",
+                                         dataFolder.Path() / "bundlefileInfo.data"};
+  std::vector<std::string> plain;
+  for (const auto& file : files) {
+    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file), EncryptType::File)));
+  }
+  std::mt19937 random(5);
+  int deleted = 0;
+  for (int round = 0; round < 200; ++round) {
+    for (int i = 0; i < 2; ++i) Enciphered(files[i], AsBytes(testing_support::Mutate(plain[i], random)));
+    const AssetBundleInfo info;
+    if (!FileExists(files[0])) {
+      ++deleted;
+      EXPECT_THAT(info.RecordedBundles(), IsEmpty());
+    }
+    for (const std::string& name : info.RecordedBundles()) info.GetBundleHash(name);
+    info.GetBundleFileSize(allBundles);
+  }
+  EXPECT_THAT(deleted, AllOf(Gt(0), Lt(200)));
 }
 
 TEST_F(LoadingTest, FollowsTheManifestsVariantsAndDependencies) {
