@@ -1,7 +1,9 @@
+#include "app/common_utility.h"
 #include "app/game_manager.h"
 #include "audio/sound_manager.h"
 #include "content_tool/pack/publish.h"
 #include "data/option_data_manager.h"
+#include "data/rules/language_utility.h"
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/assets/files.h"
@@ -182,6 +184,54 @@ TEST_F(StartUp, StartingAgainStopsTheSequenceThatRuns) {
   Steps("until scene Title\nuntil text Setting the stage");
   EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
   Arrive("Lobby");
+}
+
+// No screen calls these; a build for a publisher that wants them may.
+TEST_F(StartUp, TheSpareOperationsOfTheSequence) {
+  LaunchToLobby();
+  LoginManager& login = LoginManager::Instance();
+  server.TakeRequests();
+  const TaskHandle done = CommonUtility::StartTask(login.StartLogin_Cor());
+  Steps("wait 1");
+  EXPECT_FALSE(done.IsRunning());
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+
+  login.Init();
+  const TaskHandle again = CommonUtility::StartTask(login.StartLogin_Cor());
+  Steps("wait 1");
+  EXPECT_TRUE(again.IsRunning());
+  driver->Until([&] { return !again.IsRunning(); });
+  EXPECT_TRUE(login.IsLoginProcessSuccess());
+  EXPECT_THAT(server.TakeRequests(), Contains("Linux/PreferenceData.csv"));
+
+  std::vector<std::string> messages;
+  login.OnLoadingMessage.Add([&](const std::string& text) { messages.push_back(text); });
+  login.LoadingMessage("STORAGE_FULL_ERR", true);
+  login.LoadingMessage("STORAGE_FULL_ERR", false);
+  EXPECT_THAT(messages, ElementsAre(LanguageUtility::GetDescription("STORAGE_FULL_ERR"), "STORAGE_FULL_ERR"));
+  EXPECT_NE(messages[0], messages[1]);
+
+  std::string answers;
+  bool ready = false;
+  const auto answer = [&](bool timedOut) { answers += timedOut ? "late " : "ready "; };
+  const TaskHandle met =
+      CommonUtility::StartTask(LoginManager::CheckTimeout([&] { return ready; }, answer, 1));
+  const TaskHandle unmet =
+      CommonUtility::StartTask(LoginManager::CheckTimeout([] { return false; }, answer, 1));
+  Steps("wait 0.8");
+  ready = true;
+  driver->Wait(host.frameTime);
+  EXPECT_EQ(answers, "ready ");
+  Steps("wait 0.3");
+  EXPECT_EQ(answers, "ready late ");
+  EXPECT_FALSE(met.IsRunning() || unmet.IsRunning());
+
+  for (Task (*step)() : {&LoginManager::CheckPolicy, &LoginManager::ZumoLogin}) {
+    const TaskHandle oneFrame = CommonUtility::StartTask(step());
+    EXPECT_TRUE(oneFrame.IsRunning());
+    driver->Wait(host.frameTime);
+    EXPECT_FALSE(oneFrame.IsRunning());
+  }
 }
 
 using Title = JourneyTest;

@@ -92,6 +92,10 @@ Task LoginManager::CheckTimeout(Callback<bool()> condition, Callback<void(bool)>
   onResult(false);
 }
 
+Task LoginManager::CheckPolicy() { co_await NextFrame(); }
+
+Task LoginManager::ZumoLogin() { co_await NextFrame(); }
+
 Callback<void(const std::string&)> LoginManager::ErrorCallback() {
   return [this](const std::string& errorMsg) { ErrorMsgProcess(errorMsg); };
 }

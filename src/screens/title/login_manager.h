@@ -37,6 +37,10 @@ class LoginManager : public IPacketCallbackBase {
   void CheckErrorCount() { application::Quit(); }
   // Answers false once `condition` holds, or true after `timeout` seconds of real time.
   static Task CheckTimeout(Callback<bool()> condition, Callback<void(bool)> onResult, float timeout);
+  // The publisher's policy check and sign-in, where a build needs them. The stand-in asks for neither, so
+  // each only takes a frame.
+  static Task CheckPolicy();
+  static Task ZumoLogin();
 
  private:
   Task LoginProcess();
