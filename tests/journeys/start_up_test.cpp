@@ -79,6 +79,38 @@ TEST_F(StartUp, TheFirstStartDownloadsEveryBundleAndTheSecondNone) {
   EXPECT_TRUE(SoundManager::Instance().OnAnalyzeFailed.IsEmpty());
 }
 
+TEST_F(StartUp, ARepeatedDownloadIsListedTwiceAndSharedSceneryOrPreviewsOnce) {
+  const fs::path downloadList = served.Path() / "Linux/DownloadList.csv";
+  Write(downloadList, Read(downloadList) + "6,sound\n");
+  server.SetFault("Linux/TestDeviceData.csv", ContentServer::Fault::Stall);
+  Launch();
+  LoginManager& login = LoginManager::Instance();
+  std::vector<int> listLengths;
+  login.OnDownloadStart.Add([&] { listLengths.push_back(0); });
+  login.OnProgress.Add([&](int, int maxCount, float, const std::string&) { listLengths.back() = maxCount; });
+
+  // The tables are in, and the scenery and previews not yet listed.
+  CSVDataManager& tables = CSVDataManager::Instance();
+  driver->Until([&] { return tables.LoadedDone(); });
+  MusicThemaInfoCSVData thema = tables.MUSIC_THEMAINFO.back();
+  thema.Index += 10;
+  tables.MUSIC_THEMAINFO.push_back(thema);
+  MusicInfoCSVData special =
+      *std::ranges::find(tables.MUSICINFO, StageType::Special, &MusicInfoCSVData::StageType);
+  special.Index += 100;
+  tables.MUSICINFO.push_back(special);
+  server.SetFault("Linux/TestDeviceData.csv", ContentServer::Fault::None);
+
+  driver->Until([&] { return login.IsLoginProcessSuccess(); });
+  EXPECT_THAT(listLengths, ElementsAre(6, 3, 4));
+  std::vector<std::string> requests = server.TakeRequests();
+  std::erase_if(requests, [](const std::string& file) {
+    return !file.starts_with("Linux/thema/ingamebg/") && !file.starts_with("Linux/media/");
+  });
+  EXPECT_EQ(requests.size(), 7u);
+  EXPECT_EQ(std::set(requests.begin(), requests.end()).size(), requests.size());
+}
+
 TEST_F(StartUp, TheGaugeFollowsASlowDownload) {
   server.SetFault("Linux/sound", ContentServer::Fault::Stall);
   Launch();
