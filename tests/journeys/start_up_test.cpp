@@ -302,13 +302,16 @@ TEST_F(Title, ItsMusicPlaysAtTheStoredVolume) {
 
 TEST_F(Title, TheGlobalMusicStandsStillDuringAPause) {
   Launch();
-  const AudioSource& music = *SoundManager::Instance().GlobalBGM();
+  const SoundManager& sound = SoundManager::Instance();
+  const auto pitches = [&] {
+    return std::pair(sound.GlobalBGM()->Pitch(), sound.GlobalInstrumentBGM()->Pitch());
+  };
   GameManager::Instance().Pause();
   Steps("wait 0.1");
-  EXPECT_EQ(music.Pitch(), 0);
+  EXPECT_EQ(pitches(), std::pair(0.0f, 0.0f));
   GameManager::Instance().UnPause();
   Steps("wait 0.1");
-  EXPECT_EQ(music.Pitch(), 1);
+  EXPECT_EQ(pitches(), std::pair(1.0f, 1.0f));
 }
 
 }  // namespace
