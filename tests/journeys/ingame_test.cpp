@@ -147,6 +147,8 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   Steps("play 4");
   EXPECT_EQ(Score(), 8);
   EXPECT_EQ(Run()._playInfo->ContinueCount(), 0);
+  EXPECT_EQ(SavedBest(), 3);
+  EXPECT_THAT(NewEvents(), ElementsAre("activate_app", kStarted, "activate_app"));
 }
 
 TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {

@@ -163,6 +163,21 @@ TEST_F(LobbyPopups, TheTimingStopsAtItsEndsAndClosingSavesTheOptions) {
   EXPECT_EQ(Find<OptionUI>()->textSyncValue->GetText(), "1");
 }
 
+TEST_F(LobbyPopups, TheGearAndTheOptionPageEachOpenAFreshPopup) {
+  Enter();
+  OpenOptions();
+  Press("OptionUI.OnClickBtn_SyncPopup");
+  Back();
+  Back();
+  EXPECT_EQ(Find<OptionUI>(), nullptr);
+
+  Press("BottomMenu.OnClickMenu", 4);
+  Press("LobbyScene.OnClickOption", 2);
+  ASSERT_NE(Find<OptionUI>(), nullptr);
+  EXPECT_TRUE(CanPress("OptionUI.OnClickBtn_SyncPopup"));
+  EXPECT_FALSE(CanPress(kPlus));
+}
+
 TEST_F(LobbyPopups, ALanguageIsChangedOnlyOnceConfirmedAndThenStays) {
   Enter();
   OpenOptions();
