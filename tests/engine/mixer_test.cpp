@@ -147,12 +147,12 @@ TEST(MixerThreads, ClipsAreFreedOnlyByTheGameThread) {
 
   auto mixer = std::make_unique<Mixer>();
   auto output = mixer->Output();
-  float peak = 0;
+  std::atomic<float> peak = 0;
   std::jthread audio([&](std::stop_token stop) {
     std::array<float, kAudioBlockFrames * kAudioChannels> block;
     while (!stop.stop_requested()) {
       output->Render(block);
-      peak = std::max(peak, Peak(block));
+      peak = std::max(peak.load(), Peak(block));
     }
   });
 
@@ -169,6 +169,18 @@ TEST(MixerThreads, ClipsAreFreedOnlyByTheGameThread) {
     steered.SetPitch(random() % 5 / 2.0f);
     steered.SetLoop(random() % 2 == 0);
     mixer->SetHeld(random() % 50 == 0);
+  }
+  using namespace std::chrono_literals;
+  // On a busy machine the audio thread may lag so far behind that the storm goes by unheard and every voice
+  // is still fading out: one sound more, as soon as a voice is free, that stays until it is heard.
+  mixer->SetHeld(false);
+  voices = {};
+  for (int waits = 0; waits < 5000 && (!voices[0].IsPlaying() || peak <= 0.5f); ++waits) {
+    if (!voices[0].IsPlaying()) {
+      voices[0] = mixer->Play(watchedClip(kAudioSampleRate), {.loop = true});
+      ++started;
+    }
+    std::this_thread::sleep_for(1ms);
   }
   voices = {};
   mixer.reset();
