@@ -203,6 +203,17 @@ TEST_F(Lobby, SongsAreLikedSortedAndUnliked) {
   EXPECT_EQ(LikedSongs().back(), "14");
 }
 
+TEST_F(Lobby, ALikedSongThatTheTableLacksIsLeftOutInEveryOrder) {
+  Enter({.Level = kTopLevel}, {{.MusicIndex = 2, .IsLike = true}, {.MusicIndex = 99, .IsLike = true}});
+  // The row at place 5 calls itself 99: ordered by points, that song is found, but there is no row 99.
+  CSVDataManager::Instance().MUSICINFO[4].Index = 99;
+  OpenTab(TabMenuType::Like);
+  for (int order = 0; order < 4; ++order) {
+    EXPECT_THAT(LikedSongs(), ElementsAre("2")) << "order " << order;
+    Steps("press MusicLikeScrollController.OnClickSort");
+  }
+}
+
 TEST_F(Lobby, AnEmptyLikedListSaysSo) {
   Enter({.Level = 1}, {{.MusicIndex = 1, .IsLike = true}});
   OpenTab(TabMenuType::Like);

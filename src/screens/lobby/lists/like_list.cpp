@@ -13,7 +13,8 @@ void MusicLikeScrollController::LoadData(float verticalPosition) {
 
   _tableData.clear();
   for (const int musicIndex : MusicInfoUtility::Sort(MusicInfoUtility::LikedSongs(), _selectSortType)) {
-    _tableData.push_back({MusicInfoUtility::GetMusicInfoData(musicIndex)});
+    // The sort may keep a song that has no row at its place.
+    if (const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex)) _tableData.push_back({song});
   }
   _emptyNote->SetActive(_tableData.empty());
   UpdateContents();
