@@ -24,7 +24,7 @@ using namespace testing_support;
 // ZIRIZE_KILLS=200 for the long run.
 int KillCount() {
   const char* count = std::getenv("ZIRIZE_KILLS");
-  return count ? std::atoi(count) : 40;
+  return count ? std::atoi(count) : 50;
 }
 constexpr int kLivesOnOneFolder = 8;
 constexpr auto kLongestLife = 1200ms;
