@@ -57,7 +57,8 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive --content-url file:///nonexistent/ lobby.txt",
        "scene Title, showing [OK | The game data could not be loaded. Check your connection and restart. "
        "(Couldn't open file /nonexistent/Linux/PreferenceData.csv)"},
-      {"zirize-drive --data-dir full lobby.txt", "(Bundle Write Fail (No space left on device) : csvdata)"},
+      {"zirize-drive --data-dir full lobby.txt",
+       "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
 
