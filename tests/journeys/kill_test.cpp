@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/constant_utility.h"
 #include "content/enciphered_record.h"
 #include "engine/assets/files.h"
 #include "support/content_server.h"
@@ -52,14 +53,16 @@ std::string LifeScript() {
 // What the test follows in the files: the likes of the first two songs and the calibration.
 struct Followed {
   bool likes[2] = {false, false};
-  int calibration = 15;
+  int calibration = ConstantUtility::DEFAULT_CALIBRATION;
 
   // After `rounds` rounds of the script, and `calibrations` of them have moved the calibration.
   Followed After(int rounds, int calibrations) const {
     Followed next = *this;
     for (int round = 1; round <= rounds; ++round) next.likes[(round - 1) % 2] ^= true;
     for (int round = 1; round <= calibrations; ++round) {
-      next.calibration = std::clamp(next.calibration + (round % 2 == 1 ? 1 : -1), 0, 25);
+      next.calibration =
+          std::clamp(next.calibration + (round % 2 == 1 ? 1 : -1), ConstantUtility::DEFAULT_CALIBRATION_MIN,
+                     ConstantUtility::DEFAULT_CALIBRATION_MAX);
     }
     return next;
   }
@@ -76,6 +79,8 @@ class Killing : public JourneyTest {
 
   fs::path Save() const { return data / "Data/GameData.data"; }
 
+  // A new folder, with no content, and a returning player's save, so that no offer of a first song covers the
+  // lobby.
   void StartAfresh() {
     fs::remove_all(data);
     LocalGameData save;
@@ -111,7 +116,7 @@ class Killing : public JourneyTest {
     if (!preferences) return;
     const auto document = nlohmann::json::parse(AsText(*preferences), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << AsText(*preferences);
-    now.calibration = document.value("Calibration", 15);
+    now.calibration = document.value("Calibration", ConstantUtility::DEFAULT_CALIBRATION);
   }
 
   // How often this life's game has logged the event.
