@@ -57,7 +57,7 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
       {Fault::EmptyBody, "Not Found Bundle : ZirizeMode"},
       {Fault::CutConnection, EndsWith(" ZirizeMode")},
       {Fault::FlippedByte, "Damaged Bundle : ZirizeMode"},
-      {Fault::None, StartsWith("Bundle Write Fail"), failWrites},
+      {Fault::None, StartsWith("Storage Full (No space left on device)"), failWrites},
       {Fault::Stall, "Network NotReachable", goOffline},
   };
   for (const auto& [fault, error, trouble] : cases) {

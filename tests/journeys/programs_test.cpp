@@ -8,49 +8,14 @@
 #include "engine/input/input.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
+#include "support/process.h"
 #include "support/virtual_display.h"
 
 namespace {
 
 using namespace testing;
 using namespace testing_support;
-
-// A program of the build, started by the shell in `folder`.
-class Process {
- public:
-  struct End {
-    int status = 0;
-    std::string output;
-  };
-
-  Process(const TempFolder& folder, std::string_view command, std::string_view display = {})
-      : output_(popen(
-            fmt::format("echo $$; cd '{}' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LC_ALL=C "
-                        "LANGUAGE= SDL_AUDIODRIVER=dummy XDG_DATA_HOME=\"$PWD\" DISPLAY={} '{}'/{} 2>&1",
-                        folder.Path().string(), display, (BuildDir() / "bin").string(), command)
-                .c_str(),
-            "r")) {
-    if (std::fscanf(output_, "%d%*c", &id_) != 1) throw std::runtime_error("the shell did not start");
-  }
-  ~Process() {
-    if (output_) Stop();
-  }
-
-  End Wait() {
-    End end;
-    for (int c; (c = std::fgetc(output_)) != EOF;) end.output += static_cast<char>(c);
-    end.status = pclose(std::exchange(output_, nullptr));
-    return end;
-  }
-  End Stop() {
-    kill(id_, SIGTERM);
-    return Wait();
-  }
-
- private:
-  FILE* output_;
-  int id_ = 0;
-};
+namespace fs = std::filesystem;
 
 class Programs : public Test {
  protected:
@@ -72,6 +37,10 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
   Write("file", "");
   Write("slip.txt", "wait 1\njump\n");
   Write("in_vain.txt", "until scene Logo\npress Nobody.Home\n");
+  Write("lobby.txt", "until scene Lobby\n");
+  // A disk that is full for the first bundle written.
+  create_directories(folder.Path() / "full/Bundle");
+  create_symlink("/dev/full", folder.Path() / "full/Bundle/csvdata.tmp");
   const std::pair<const char*, const char*> cases[] = {
       {"zirize", "display"},
       {"zirize --settings bad.json", "bad.json: the setting \"fileKey\""},
@@ -85,12 +54,50 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive slip.txt", "slip.txt:2: jump"},
       {"zirize-drive in_vain.txt",
        "in_vain.txt:2: press Nobody.Home: gave up after 60 s; scene Lobby, showing ["},
+      {"zirize-drive --content-url file:///nonexistent/ lobby.txt",
+       "scene Title, showing [OK | The game data could not be loaded. Check your connection and restart. "
+       "(Couldn't open file /nonexistent/Linux/PreferenceData.csv)"},
+      {"zirize-drive --data-dir full lobby.txt",
+       "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
 
   const Process::End help = Process(folder, "zirize --help").Wait();
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.output, HasSubstr("--data-dir"));
+}
+
+TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
+  // The superuser writes anywhere, so the game is then started as the user with no rights.
+  const bool root = geteuid() == 0;
+  if (root && !engine::FileExists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing";
+  const std::string wrapper = root ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+  permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  Write("lobby.txt", "until scene Lobby\n");
+  create_directories(folder.Path() / "locked/Data");
+  permissions(folder.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
+
+  for (const char* command : {"zirize-drive --data-dir locked lobby.txt", "zirize --data-dir locked"}) {
+    SCOPED_TRACE(command);
+    const Process::End end = Process(folder, command, {}, wrapper).Wait();
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
+    EXPECT_EQ(end.output,
+              fmt::format("{}: Cannot write to the data folder locked: Permission denied\n",
+                          std::string_view(command).substr(0, std::string_view(command).find(' '))));
+  }
+}
+
+TEST_F(Programs, ASaveOnAFullDiskIsToldAndTheGameGoesOn) {
+  create_directories(folder.Path() / "data/Data");
+  create_symlink("/dev/full", folder.Path() / "data/Data/GameData.data.tmp");
+  Write("like.txt",
+        "until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\n"
+        "until text Your progress could not be saved\npress MessageBox.ClickConfirmBtn\n"
+        "press StartMusicPop.OnClickPlay\nuntil scene Ingame\n");
+  const Process::End end = Process(folder, "zirize-drive --data-dir data like.txt").Wait();
+  EXPECT_EQ(end.status, 0) << end.output;
+  EXPECT_EQ(end.output,
+            "error: The game was not saved to data/Data/GameData.data: No space left on device\n");
 }
 
 TEST_F(Programs, AScriptTakesPicturesAndRecords) {

@@ -1,5 +1,7 @@
 #include "content/bundles/bundle_cache.h"
 
+#include <cerrno>
+
 #include "app/common_utility.h"
 #include "content/enciphered_record.h"
 #include "content/encryption_utility.h"
@@ -49,8 +51,9 @@ std::optional<std::string> BundleCache::Store(std::string_view name, ByteView en
 
   std::error_code error = ReplaceFile(_folder / name, enciphered);
   if (!error) error = _bundleInfo.SetBundleInfo(name, hash);
-  if (error) return fmt::format("Bundle Write Fail ({})", error.message());
-  return std::nullopt;
+  if (!error) return std::nullopt;
+  const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT;
+  return fmt::format("{} ({})", full ? kStorageFullError : "Bundle Write Fail", error.message());
 }
 
 void BundleCache::Delete(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "content/bundles/asset_bundle_info.h"
 
@@ -11,6 +12,9 @@ class Bundle;
 }
 
 namespace Melvo {
+
+// How Store's error text starts when the disk is full.
+inline constexpr std::string_view kStorageFullError = "Storage Full";
 
 // The downloaded bundles on the device, each still enciphered, and their records. Names are in lower case;
 // one that is not safe is never in the cache.

@@ -3,6 +3,7 @@
 #include "app/common_utility.h"
 #include "audio/sound_manager.h"
 #include "content/bundles/asset_bundle_manager.h"
+#include "content/bundles/bundle_cache.h"
 #include "content/resource_load.h"
 #include "data/rules/language_utility.h"
 #include "data/rules/music_thema_info_utility.h"
@@ -77,6 +78,9 @@ void LoginManager::Restart() {
 }
 
 void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
+  // Only room on the disk can help then; the connection has done its part.
+  if (errorMsg.starts_with(kStorageFullError))
+    return GiveUp(LanguageUtility::GetDescription("STORAGE_FULL_ERR"));
   GiveUp(LanguageUtility::GetDescriptionFormat("MSG_NETWORK_ERR_1", errorMsg));
 }
 

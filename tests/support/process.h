@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "support/temp_folder.h"
+
+namespace testing_support {
+
+// A program of the build, started by the shell in `folder`, with its output caught, and told to stop when the
+// object goes. `wrapper` is a command line that runs it, such as one that changes the user.
+class Process {
+ public:
+  struct End {
+    int status = 0;
+    std::string output;
+  };
+
+  Process(const TempFolder& folder, std::string_view command, std::string_view display = {},
+          std::string_view wrapper = {});
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // Whether it has ended, without waiting and without reaping it.
+  bool HasEnded() const;
+  End Wait();
+  End Stop() { return Signal(SIGTERM); }
+  End Kill() { return Signal(SIGKILL); }
+
+ private:
+  End Signal(int number);
+
+  FILE* output_;
+  int id_ = 0;
+};
+
+}  // namespace testing_support
