@@ -35,9 +35,11 @@ std::vector<std::uint64_t> SoakSeeds() {
 
 class Monkey : public testing_support::JourneyTest, public ::testing::WithParamInterface<std::uint64_t> {
  protected:
-  // Half the seeds start as a new player, the others with a well-filled purse and many songs played.
+  // Half the seeds start as a new player, the others with a well-filled purse and many songs played; one in
+  // four starts without a network.
   void Begin(std::uint64_t seed) {
     host.device.seed = seed;
+    if (seed % 4 == 2) host.device.reachability = engine::Reachability::NotReachable;
     if (seed % 2 == 1) {
       PrepareSave([](LocalGameData& save) {
         save._playerInfoData = {.Level = 4, .Ap = 30, .Gold = 3000, .Ruby = 40};

@@ -40,6 +40,8 @@ Vec2 Monkey::AnyPoint() {
 }
 
 std::string Monkey::Step(drive::Driver& driver) {
+  // A new launch knows nothing of the fingers that were down.
+  if (std::exchange(runtime_, &Runtime::Current()) != &Runtime::Current()) held_ = {};
   if (IsRunInPlay() && Between(0, 99) < 75) return Play(driver);
   const int roll = Between(0, 99);
   if (roll < 40) return TapControl(driver);
@@ -83,24 +85,45 @@ std::string Monkey::TapControl(drive::Driver& driver) {
   return times > 1 ? fmt::format("tap {} {} times", label, times) : "tap " + label;
 }
 
+// Fingers 0 and 1 are the taps' own; 2 and 3 may stay down over the steps that follow, as a resting hand
+// does.
 std::string Monkey::Fingers(drive::Driver& driver) {
+  LiftHeldFingers(driver);
   const int count = Between(1, kFingers);
+  const bool swipes = count == 1 && Between(0, 2) == 0;
   std::array<Vec2, kFingers> at{};
   for (int finger = 0; finger < count; ++finger) {
     at[finger] = AnyPoint();
     driver.TouchDown(finger, at[finger]);
   }
-  for (int moves = Between(0, 6); moves > 0; --moves) {
+  const Vec2 stride = swipes ? Vec2(Seconds(-60, 60), Seconds(-90, 90)) : Vec2(0);
+  for (int moves = swipes ? Between(4, 16) : Between(0, 6); moves > 0; --moves) {
     for (int finger = 0; finger < count; ++finger) {
-      const bool jumps = Between(0, 9) == 0;
-      at[finger] = jumps ? AnyPoint() : at[finger] + Vec2(Seconds(-80, 80), Seconds(-120, 120));
+      const bool jumps = !swipes && Between(0, 9) == 0;
+      const Vec2 step = swipes ? stride : Vec2(Seconds(-80, 80), Seconds(-120, 120));
+      at[finger] = jumps ? AnyPoint() : at[finger] + step;
       driver.TouchMove(finger, at[finger]);
     }
   }
   Frames(driver, Between(0, 60));
-  for (int finger = count - 1; finger >= 0; --finger) driver.TouchUp(finger, at[finger]);
+  const bool rests = count > 2 && Between(0, 4) == 0;
+  for (int finger = count - 1; finger >= 0; --finger) {
+    if (rests && finger >= 2) {
+      held_[finger] = at[finger];
+    } else {
+      driver.TouchUp(finger, at[finger]);
+    }
+  }
   Frames(driver, Between(0, 20));
+  if (rests) return fmt::format("{} fingers, {} left down", count, count - 2);
+  if (swipes) return fmt::format("swipe by {:.0f}, {:.0f}", stride.x, stride.y);
   return fmt::format("{} fingers", count);
+}
+
+void Monkey::LiftHeldFingers(drive::Driver& driver) {
+  for (int finger = 0; finger < kFingers; ++finger) {
+    if (const auto at = std::exchange(held_[finger], std::nullopt)) driver.TouchUp(finger, *at);
+  }
 }
 
 std::string Monkey::Keys(drive::Driver& driver) {
@@ -121,21 +144,47 @@ std::string Monkey::Keys(drive::Driver& driver) {
   return "keys " + pressed;
 }
 
-// Someone who leaves may come back hours later, which the clock on the wall shows.
+// Someone who leaves may come back hours later, which the clock on the wall shows; may have set the device's
+// clock back meanwhile; and may find the network gone, or back.
 std::string Monkey::Leave(drive::Driver& driver) {
-  const auto away = std::chrono::seconds(Between(0, 3) == 0 ? Between(3600, 6 * 3600) : Between(1, 300));
+  const int roll = Between(0, 7);
+  const auto away = std::chrono::seconds(roll == 0   ? -Between(60, 2 * 24 * 3600)
+                                         : roll <= 2 ? Between(3600, 30 * 3600)
+                                                     : Between(1, 300));
+  const bool flipsNetwork = Between(0, 4) == 0;
   driver.SetInBackground(true);
   host_.device.wallTime += away;
+  if (flipsNetwork) {
+    const bool isOnline = host_.device.reachability != Reachability::NotReachable;
+    host_.device.reachability = isOnline ? Reachability::NotReachable : Reachability::ViaLocalNetwork;
+  }
   driver.SetInBackground(false);
   Frames(driver, Between(1, 30));
-  return fmt::format("away for {} s", away.count());
+  const bool isOnline = host_.device.reachability != Reachability::NotReachable;
+  return fmt::format("away for {} s{}", away.count(),
+                     flipsNetwork ? isOnline ? ", back online" : ", offline" : "");
 }
 
+// Until the rows are hit or the run stops being in play: it may end, be paused, or be left.
 std::string Monkey::Play(drive::Driver& driver) {
+  LiftHeldFingers(driver);
   const int rows = Between(4, 80);
   drive::TouchPlayer player(host_);
-  // A run that ends, or is held by an announcement, is no fault here: the checks between steps judge that.
-  player.PlayRows(rows, [&] { Frames(driver, 1); });
+  const Ref<Mode> mode = Scenes().ActiveRoot().GetInChildren<Mode>();
+  double lastRow = host_.SteadyTime();
+  while (player.RowsHit() < rows && mode && IsRunInPlay() &&
+         Scenes().ActiveRoot().GetInChildren<Mode>() == mode) {
+    const int before = player.RowsHit();
+    player.Step();
+    Frames(driver, 1);
+    if (player.RowsHit() > before) lastRow = host_.SteadyTime();
+    if (host_.SteadyTime() - lastRow > kStuckSeconds) {
+      player.LiftFingers();
+      throw drive::Failure(fmt::format("the run has been in play for {:.0f} s without a row", kStuckSeconds));
+    }
+  }
+  player.LiftFingers();
+  Frames(driver, 1);
   return fmt::format("play {} of {} rows", player.RowsHit(), rows);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -20,8 +22,7 @@ class Monkey {
 
   Monkey(engine::HeadlessHost& host, std::uint64_t seed) : host_(host), random_(seed) {}
 
-  // Takes one action, with the frames it needs, and says what it was. Throws as the driver does. Leaves no
-  // finger down.
+  // Takes one action, with the frames it needs, and says what it was. Throws as the driver does.
   std::string Step(drive::Driver& driver);
 
   // Throws a drive::Failure when the purse holds less than nothing, or when the screen has offered no way on
@@ -34,6 +35,7 @@ class Monkey {
   std::string Keys(drive::Driver& driver);
   std::string Leave(drive::Driver& driver);
   std::string Play(drive::Driver& driver);
+  void LiftHeldFingers(drive::Driver& driver);
   std::string Idle(drive::Driver& driver);
 
   int Between(int least, int most) { return std::uniform_int_distribution(least, most)(random_); }
@@ -43,7 +45,9 @@ class Monkey {
 
   engine::HeadlessHost& host_;
   std::mt19937_64 random_;
-  std::map<std::string, int> taps_;  // by label
+  engine::Runtime* runtime_ = nullptr;
+  std::array<std::optional<engine::Vec2>, 4> held_;  // by finger
+  std::map<std::string, int> taps_;                  // by label
   std::string lastScene_;
   double lastWayOn_ = 0;
 };
