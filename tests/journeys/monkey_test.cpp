@@ -18,6 +18,7 @@ namespace {
 // Game time for each seed: five seeds make the ten minutes of the usual run.
 constexpr double kDefaultMinutes = 2;
 constexpr std::size_t kStepsRemembered = 12;
+constexpr std::array kFrameRates{60.0, 30.0, 120.0};
 
 double MinutesEach() {
   const char* minutes = std::getenv("ZIRIZE_MONKEY_MINUTES");
@@ -36,9 +37,10 @@ std::vector<std::uint64_t> SoakSeeds() {
 class Monkey : public testing_support::JourneyTest, public ::testing::WithParamInterface<std::uint64_t> {
  protected:
   // Half the seeds start as a new player, the others with a well-filled purse and many songs played; one in
-  // four starts without a network.
+  // four starts without a network; and the frame rate differs.
   void Begin(std::uint64_t seed) {
     host.device.seed = seed;
+    host.frameTime = 1.0 / kFrameRates[seed % kFrameRates.size()];
     if (seed % 4 == 2) host.device.reachability = engine::Reachability::NotReachable;
     if (seed % 2 == 1) {
       PrepareSave([](LocalGameData& save) {

@@ -188,7 +188,14 @@ std::string Monkey::Play(drive::Driver& driver) {
   return fmt::format("play {} of {} rows", player.RowsHit(), rows);
 }
 
+// Now and then the device stalls, and a long frame follows.
 std::string Monkey::Idle(drive::Driver& driver) {
+  if (Between(0, 4) == 0) {
+    const double stall = Seconds(0.1, 2);
+    host_.AdvanceClock(stall);
+    Frames(driver, 1);
+    return fmt::format("stall for {:.2f} s", stall);
+  }
   const double seconds = Seconds(0.05, 2.5);
   driver.Wait(seconds);
   return fmt::format("wait {:.2f} s", seconds);
