@@ -54,9 +54,8 @@ class Monkey : public testing_support::JourneyTest, public ::testing::WithParamI
     Launch();
   }
 
-  // A game that has quit in good order is started again, on the same data folder.
-  void RelaunchIfQuit() {
-    if (!HasQuit()) return;
+  // On the same data folder. A game that is still running ends as in a crash.
+  void Relaunch() {
     game.reset();
     Launch();
     ++launches;
@@ -69,13 +68,14 @@ TEST_P(Monkey, FindsNoFaultInTheWholeGame) {
   const std::uint64_t seed = GetParam();
   Begin(seed);
   testing_support::Monkey monkey(host, seed);
+  monkey.endAndRelaunch = [this] { Relaunch(); };
   std::deque<std::string> steps;
   const double end = host.SteadyTime() + MinutesEach() * 60;
   try {
     while (host.SteadyTime() < end) {
       steps.push_back(monkey.Step(*driver));
       if (steps.size() > kStepsRemembered) steps.pop_front();
-      RelaunchIfQuit();
+      if (HasQuit()) Relaunch();
       monkey.Check();
     }
   } catch (const std::exception& failure) {

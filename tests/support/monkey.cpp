@@ -153,6 +153,10 @@ std::string Monkey::Leave(drive::Driver& driver) {
                                                      : Between(1, 300));
   const bool flipsNetwork = Between(0, 4) == 0;
   driver.SetInBackground(true);
+  if (endAndRelaunch && Between(0, 9) == 0) {
+    endAndRelaunch();
+    return "ended in the background, and started again";
+  }
   host_.device.wallTime += away;
   if (flipsNetwork) {
     const bool isOnline = host_.device.reachability != Reachability::NotReachable;

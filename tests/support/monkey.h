@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -21,6 +22,10 @@ class Monkey {
   static constexpr double kStuckSeconds = 30;
 
   Monkey(engine::HeadlessHost& host, std::uint64_t seed) : host_(host), random_(seed) {}
+
+  // Ends the game abruptly, as the system does to one in the background, and starts it again; the monkey
+  // does so now and then when it is set.
+  std::function<void()> endAndRelaunch;
 
   // Takes one action, with the frames it needs, and says what it was. Throws as the driver does.
   std::string Step(drive::Driver& driver);
