@@ -1,8 +1,8 @@
 // A monkey works the whole game at random, from a seed, and mixes in good play. Between its steps nothing
 // may be logged as an exception, the purse may not go below nothing, and the screen must offer a way on.
-// A soak: ZIRIZE_MONKEY_SEEDS=FIRST-LAST ZIRIZE_MONKEY_MINUTES=M build/tests/journeys_tests
-// --gtest_filter='Soak/*'
+// Soak: ZIRIZE_MONKEY_SEEDS=1-120 ZIRIZE_MONKEY_MINUTES=5 build/tests/journeys_tests --gtest_filter=Soak/*
 
+#include <cinttypes>
 #include <cstdlib>
 #include <deque>
 
@@ -28,7 +28,7 @@ double MinutesEach() {
 std::vector<std::uint64_t> SoakSeeds() {
   const char* seeds = std::getenv("ZIRIZE_MONKEY_SEEDS");
   std::uint64_t first = 0, last = 0;
-  if (!seeds || std::sscanf(seeds, "%lu-%lu", &first, &last) < 1) return {};
+  if (!seeds || std::sscanf(seeds, "%" SCNu64 "-%" SCNu64, &first, &last) < 1) return {};
   std::vector<std::uint64_t> all;
   for (std::uint64_t seed = first; seed <= std::max(first, last); ++seed) all.push_back(seed);
   return all;

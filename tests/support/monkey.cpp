@@ -153,11 +153,11 @@ std::string Monkey::Leave(drive::Driver& driver) {
                                                      : Between(1, 300));
   const bool flipsNetwork = Between(0, 4) == 0;
   driver.SetInBackground(true);
+  host_.device.wallTime += away;
   if (endAndRelaunch && Between(0, 9) == 0) {
     endAndRelaunch();
-    return "ended in the background, and started again";
+    return fmt::format("ended in the background, and started again {} s later", away.count());
   }
-  host_.device.wallTime += away;
   if (flipsNetwork) {
     const bool isOnline = host_.device.reachability != Reachability::NotReachable;
     host_.device.reachability = isOnline ? Reachability::NotReachable : Reachability::ViaLocalNetwork;
