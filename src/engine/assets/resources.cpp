@@ -6,8 +6,26 @@
 namespace engine {
 namespace {
 
+// A second after a scene has replaced the others, what none of them holds is let go: pictures are not kept
+// for as long as the game runs, and a new scene still finds those that the old one had, while it starts and
+// takes what it needs.
 struct BuiltInResources : FolderSource {
-  BuiltInResources() : FolderSource(Runtime::Current().Options().resourceDir) {}
+  static constexpr int kReleaseDelayFrames = 60;
+
+  BuiltInResources()
+      : FolderSource(Runtime::Current().Options().resourceDir),
+        sceneChanged_(Scenes().activeSceneChanged.Add(
+            [this](const std::string&, const std::string&) { framesToRelease_ = kReleaseDelayFrames; })),
+        frameEnded_(Runtime::Current().On(Phase::FrameEnd).Add([this] {
+          if (framesToRelease_ > 0 && --framesToRelease_ == 0) ReleaseUnused();
+        })) {}
+  ~BuiltInResources() override {
+    Scenes().activeSceneChanged.Remove(sceneChanged_);
+    Runtime::Current().On(Phase::FrameEnd).Remove(frameEnded_);
+  }
+
+  int framesToRelease_ = 0;
+  ListenerId sceneChanged_, frameEnded_;
 };
 
 }  // namespace
