@@ -64,6 +64,7 @@ void PlayRunAfterRun() {
       if (run == kWarmUpRuns) afterWarmUp = resident;
       if (run == kWarmUpRuns + kRuns) {
         bench::Report("memory.resident_in_play", inPlay, "MB", 150);
+        // A page or two that the C library keeps for itself may come and go.
         bench::Report("memory.growth_200_runs", resident - afterWarmUp, "MB", 1);
       }
       // The result shows, and what it brings, a new level first of all, comes over it.

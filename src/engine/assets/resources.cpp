@@ -1,5 +1,7 @@
 #include "engine/assets/resources.h"
 
+#include <malloc.h>
+
 #include "engine/assets/files.h"
 #include "engine/core/runtime.h"
 
@@ -17,11 +19,17 @@ struct BuiltInResources : FolderSource {
         sceneChanged_(Scenes().activeSceneChanged.Add(
             [this](const std::string&, const std::string&) { framesToRelease_ = kReleaseDelayFrames; })),
         frameEnded_(Runtime::Current().On(Phase::FrameEnd).Add([this] {
-          if (framesToRelease_ > 0 && --framesToRelease_ == 0) ReleaseUnused();
+          if (framesToRelease_ > 0 && --framesToRelease_ == 0) Release();
         })) {}
   ~BuiltInResources() override {
     Scenes().activeSceneChanged.Remove(sceneChanged_);
     Runtime::Current().On(Phase::FrameEnd).Remove(frameEnded_);
+  }
+
+  void Release() {
+    ReleaseUnused();
+    // Pictures are megabytes each, and the C library keeps what is freed in the middle of its heap.
+    malloc_trim(0);
   }
 
   int framesToRelease_ = 0;
