@@ -192,8 +192,17 @@ TEST_F(NewPlayer, HitsTheTutorialsFirstTilesWithRealKeys) {
   ClickButton({0.69, 0.8}, {{{0.28, 0.8}, {0.69, 0.8}}}, "FirstPlay_Start");
   ClickButton({0.6, 0.7125}, {{{0.3, 0.7125}, {0.9, 0.7125}}}, "GameModeSelect");
 
+  // The keys do nothing during the ready count, which ends when the tiles begin to fall.
+  const auto lowest = [&] { return std::ranges::max(LowestTiles(window->Look())); };
+  ASSERT_TRUE(Eventually([&] {
+    const double before = lowest();
+    std::this_thread::sleep_for(100ms);
+    return before > 0 && lowest() > before;
+  }));
+
   // A key touches its lane at the lowest row still to be hit, so the key of the lowest tile on the screen
-  // hits it, and the tile turns to light.
+  // hits it, and the tile turns to light. What passes over the field may hide a tile for a moment, so a
+  // tile counts as gone once two pictures in a row have lost it.
   constexpr int kHits = 5;
   int hits = 0;
   for (const auto end = Clock::now() + 30s; hits < kHits && Clock::now() < end;) {
@@ -201,8 +210,12 @@ TEST_F(NewPlayer, HitsTheTutorialsFirstTilesWithRealKeys) {
     const auto lane = std::ranges::max_element(tiles) - tiles.begin();
     if (tiles[lane] < 0) continue;
     window->Type(std::string(1, "dfjk"[lane]));
-    // Before the ready count ends a key does nothing, and the tile stays.
-    hits += WaitFor(1s, [&] { return LowestTiles(window->Look())[lane] < tiles[lane] - 0.1; });
+    const auto isGone = [&] { return LowestTiles(window->Look())[lane] < tiles[lane] - 0.1; };
+    hits += WaitFor(1s, [&] {
+      if (!isGone()) return false;
+      std::this_thread::sleep_for(50ms);
+      return isGone();
+    });
   }
   ASSERT_EQ(hits, kHits);
 
@@ -210,8 +223,7 @@ TEST_F(NewPlayer, HitsTheTutorialsFirstTilesWithRealKeys) {
   ClickButton({0.897, 0.277}, {{{0.2, 0.655}, {0.85, 0.655}}}, "PlayMusic_End");
   const auto end = Event("PlayMusic_End").value_or(nlohmann::json::object());
   EXPECT_EQ(end["parameters"]["MusicIndex"], "1");
-  // The marker at the head of the chart, which was hit first, is worth nothing.
-  EXPECT_EQ(end["parameters"]["Score"], std::to_string(kHits - 1));
+  EXPECT_EQ(end["parameters"]["Score"], std::to_string(kHits));
   EXPECT_FALSE(game.HasEnded());
   const Process::End quit = game.Stop();
   EXPECT_EQ(quit.status, 0) << quit.output;
