@@ -24,7 +24,9 @@ Registry& TheRegistry() {
   return registry;
 }
 
-Benchmark::Benchmark(std::string_view name, void (*run)()) { TheRegistry().benchmarks.emplace(name, run); }
+Benchmark::Benchmark(std::string_view name, void (*run)(), Process process) {
+  TheRegistry().benchmarks.emplace(name, Registry::Entry{run, process});
+}
 
 void Report(std::string_view name, double value, std::string_view unit, std::optional<double> budget) {
   const bool over = budget && !(value <= *budget);

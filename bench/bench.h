@@ -15,8 +15,12 @@
 //   const bench::Benchmark kMixer("mixer", [] { bench::Report("mixer.block", ms, "ms", 0.1); });
 namespace bench {
 
+// What the whole process does counts for some figures, such as its memory: they are measured in a process
+// that has run nothing else.
+enum class Process { Shared, OwnProcess };
+
 struct Benchmark {
-  Benchmark(std::string_view name, void (*run)());
+  Benchmark(std::string_view name, void (*run)(), Process process = Process::Shared);
 };
 
 // Prints "NAME VALUE UNIT BUDGET ok|OVER". A figure without a budget is given for comparison only.

@@ -49,7 +49,38 @@ void PlayTheScene() {
   bench::Report("ingame.draw_calls", drawCalls, "calls", std::nullopt);
 }
 
+// Every frame of a run in a scene that has just been loaded, from the end of the ready count to the miss that
+// ends the run: the first announcements, bonus time and the phase change included.
+void PlayAWholeRun() {
+  constexpr int kPasses = 2;
+  engine::HeadlessHost host;
+  Game game(host, {.dataDir = bench::ScratchFolder()});
+  drive::Driver driver(host);
+  driver.UntilScene("Lobby");
+  driver.Wait(1);
+  EnterSong(kSongWithHoldsAndChords);
+  driver.Press("IngameMusicInfo.OnClickClearModeStart");
+  const auto& mode = *SceneCtr().GetScene<IngameScene>()->_gameMode;
+  driver.Until([&] { return mode.MusicState() == BGMState::State_Play; });
+
+  drive::TouchPlayer player(host);
+  double worst = 0;
+  for (const double end = host.SteadyTime() + 600; mode.EndType() == decltype(mode.EndType())::None;) {
+    if (host.SteadyTime() > end) throw std::runtime_error("the run did not end");
+    const bool playing = mode.NoteLoopCount() < kPasses;
+    if (!playing) player.LiftFingers();
+    host.AdvanceClock(host.frameTime);
+    worst = std::max(worst, bench::Milliseconds([&] {
+                       if (playing) player.Step();
+                       Runtime::Current().Frame();
+                       BuildDrawList(720, 1280);
+                     }));
+  }
+  bench::Report("ingame.worst_frame_of_a_run", worst, "ms", 8);
+}
+
 const bench::Benchmark kIngame("ingame", PlayTheScene);
+const bench::Benchmark kIngameRun("ingame.run", PlayAWholeRun);
 
 }  // namespace
 }  // namespace Melvo

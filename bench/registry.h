@@ -3,10 +3,16 @@
 #include <map>
 #include <string_view>
 
+#include "bench.h"
+
 namespace bench {
 
 struct Registry {
-  std::multimap<std::string_view, void (*)()> benchmarks;
+  struct Entry {
+    void (*run)();
+    Process process;
+  };
+  std::multimap<std::string_view, Entry> benchmarks;
   int figuresOver = 0;
 };
 

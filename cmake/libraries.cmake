@@ -10,3 +10,5 @@ pkg_check_modules(CONTENT_TOOL_LIBRARIES REQUIRED IMPORTED_TARGET fluidsynth vor
 # FluidSynth passes on the macros of its audio drivers, which would void the precompiled header.
 set_target_properties(PkgConfig::CONTENT_TOOL_LIBRARIES PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
+# The tests look at a window through the X server.
+pkg_check_modules(X_CLIENT REQUIRED IMPORTED_TARGET x11)

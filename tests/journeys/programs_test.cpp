@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "drive/script.h"
 #include "engine/assets/files.h"
 #include "engine/input/input.h"
+#include "support/desktop_window.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
 #include "support/process.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace testing;
 using namespace testing_support;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 class Programs : public Test {
  protected:
@@ -118,6 +121,118 @@ TEST_F(Programs, TheGameReachesTheLobbyInAWindowAndKeepsASecondOneOut) {
   ExpectOneLineFailure("zirize", "already running");
   const Process::End end = game.Stop();
   EXPECT_EQ(end.status, 0) << end.output;
+}
+
+// A new player in a real window: the welcome, the tutorial's first tiles, and a miss. Only the picture on the
+// screen guides the clicks and keys, and only the game's journal tells what they did.
+class NewPlayer : public Programs {
+ protected:
+  using Colour = Picture::Colour;
+  using Clock = std::chrono::steady_clock;
+
+  static bool IsAmber(Colour c) { return c.r > 210 && c.g > 135 && c.g < 185 && c.b > 55 && c.b < 110; }
+  static bool IsIvory(Colour c) { return c.r > 225 && c.g > 210 && c.b > 180 && c.r - c.b < 60; }
+
+  // Where each lane's lowest tile ends below, as a fraction of the height; below zero for none.
+  static std::array<double, 4> LowestTiles(const Picture& picture) {
+    std::array<double, 4> bottoms;
+    const int tallEnough = picture.height / 12;
+    for (int lane = 0; lane < 4; ++lane) {
+      const int left = picture.width * (4 * lane + 1) / 16, right = picture.width * (4 * lane + 3) / 16;
+      bottoms[lane] = -1;
+      for (int y = picture.height - 1, run = 0; y >= 0 && bottoms[lane] < 0; --y) {
+        run = IsIvory(picture.At(left, y)) && IsIvory(picture.At(right, y)) ? run + 1 : 0;
+        if (run == tallEnough) bottoms[lane] = static_cast<double>(y + run) / picture.height;
+      }
+    }
+    return bottoms;
+  }
+
+  // Clicks there once the button shows amber at both spots, and again while nothing comes of it.
+  void ClickButton(std::pair<double, double> at, std::array<std::pair<double, double>, 2> amberAt,
+                   std::string_view thenEvent) {
+    SCOPED_TRACE(thenEvent);
+    bool answered = false;
+    EXPECT_TRUE(Eventually([&] {
+      if (answered) return true;
+      const Picture picture = window->Look();
+      if (!IsAmber(picture.At(amberAt[0].first, amberAt[0].second)) ||
+          !IsAmber(picture.At(amberAt[1].first, amberAt[1].second)))
+        return false;
+      window->Click(at.first, at.second);
+      answered = WaitFor(2s, [&] { return Event(thenEvent).has_value(); });
+      return answered;
+    }));
+  }
+
+  // The last event of that name in the journal.
+  std::optional<nlohmann::json> Event(std::string_view name) const {
+    std::optional<nlohmann::json> found;
+    std::ifstream journal(folder.Path() / "zirize/analytics.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+      const auto event = nlohmann::json::parse(line, nullptr, false);
+      if (!event.is_discarded() && event.value("event", "") == name) found = event;
+    }
+    return found;
+  }
+
+  static bool WaitFor(Clock::duration time, const std::function<bool()>& done) {
+    for (const auto end = Clock::now() + time; Clock::now() < end;) {
+      if (done()) return true;
+      std::this_thread::sleep_for(5ms);
+    }
+    return done();
+  }
+
+  const VirtualDisplay display;
+  Process game{folder, "zirize --size 180x320", display.Name()};
+  std::optional<DesktopWindow> window;
+};
+
+TEST_F(NewPlayer, HitsTheTutorialsFirstTilesWithRealKeys) {
+  window.emplace(display.Name(), "Zirize");
+  ASSERT_TRUE(Eventually([&] {
+    const auto screen = Event("screen");
+    return screen && (*screen)["parameters"]["name"] == "Lobby";
+  }));
+  ClickButton({0.69, 0.8}, {{{0.28, 0.8}, {0.69, 0.8}}}, "FirstPlay_Start");
+  ClickButton({0.6, 0.7125}, {{{0.3, 0.7125}, {0.9, 0.7125}}}, "GameModeSelect");
+
+  // The keys do nothing during the ready count, which ends when the tiles begin to fall.
+  const auto lowest = [&] { return std::ranges::max(LowestTiles(window->Look())); };
+  ASSERT_TRUE(Eventually([&] {
+    const double before = lowest();
+    std::this_thread::sleep_for(100ms);
+    return before > 0 && lowest() > before;
+  }));
+
+  // A key touches its lane at the lowest row still to be hit, so the key of the lowest tile on the screen
+  // hits it, and the tile turns to light. What passes over the field may hide a tile for a moment, so a
+  // tile counts as gone once two pictures in a row have lost it.
+  constexpr int kHits = 5;
+  int hits = 0;
+  for (const auto end = Clock::now() + 30s; hits < kHits && Clock::now() < end;) {
+    const auto tiles = LowestTiles(window->Look());
+    const auto lane = std::ranges::max_element(tiles) - tiles.begin();
+    if (tiles[lane] < 0) continue;
+    window->Type(std::string(1, "dfjk"[lane]));
+    const auto isGone = [&] { return LowestTiles(window->Look())[lane] < tiles[lane] - 0.1; };
+    hits += WaitFor(1s, [&] {
+      if (!isGone()) return false;
+      std::this_thread::sleep_for(50ms);
+      return isGone();
+    });
+  }
+  ASSERT_EQ(hits, kHits);
+
+  // The next tile falls by, and the offer to go on waits until it is closed.
+  ClickButton({0.897, 0.277}, {{{0.2, 0.655}, {0.85, 0.655}}}, "PlayMusic_End");
+  const auto end = Event("PlayMusic_End").value_or(nlohmann::json::object());
+  EXPECT_EQ(end["parameters"]["MusicIndex"], "1");
+  EXPECT_EQ(end["parameters"]["Score"], std::to_string(kHits));
+  EXPECT_FALSE(game.HasEnded());
+  const Process::End quit = game.Stop();
+  EXPECT_EQ(quit.status, 0) << quit.output;
 }
 
 TEST(Script, ASlipIsRefusedWithItsLine) {

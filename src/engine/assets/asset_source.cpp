@@ -22,4 +22,18 @@ std::shared_ptr<void> AssetSource::LoadOnce(std::type_index type, std::string_vi
   return asset;
 }
 
+void AssetSource::ReleaseUnused() {
+  for (bool released = true; released;) {
+    released = false;
+    for (auto entry = loaded_.begin(); entry != loaded_.end();) {
+      std::shared_ptr<void>& kept = entry->second.kept;
+      if (kept && kept.use_count() == 1) {
+        kept.reset();
+        released = true;
+      }
+      entry = entry->second.asset.expired() ? loaded_.erase(entry) : std::next(entry);
+    }
+  }
+}
+
 }  // namespace engine

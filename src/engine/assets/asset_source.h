@@ -35,6 +35,9 @@ class AssetSource {
     return std::static_pointer_cast<T>(LoadOnce(typeid(T), name, decode, kKeep));
   }
 
+  // Lets go of what it keeps and nobody else holds any longer, and so of what that held of the others.
+  void ReleaseUnused();
+
  protected:
   void ForgetLoaded() { loaded_.clear(); }
 

@@ -50,7 +50,11 @@ Sprite ReadSprite(const nlohmann::json& entry, const std::vector<TexturePtr>& pa
 
 // The sprites of one folder.
 struct Atlas {
-  std::map<std::string, SpritePtr> sprites;
+  struct Entry {
+    Sprite sprite;
+    std::weak_ptr<Sprite> shared;  // one for all names of the sprite
+  };
+  std::map<std::string, Entry> sprites;
 
   static std::shared_ptr<Atlas> Load(AssetSource& source, std::string_view name) {
     const auto bytes = source.Read(name);
@@ -64,9 +68,9 @@ struct Atlas {
 
     auto atlas = std::make_shared<Atlas>();
     for (const auto& [spriteName, entry] : json.at("sprites").items()) {
-      auto sprite = std::make_shared<Sprite>(ReadSprite(entry, pages));
-      sprite->name = folder + spriteName;
-      atlas->sprites[KeyOf(spriteName)] = std::move(sprite);
+      Sprite sprite = ReadSprite(entry, pages);
+      sprite.name = folder + spriteName;
+      atlas->sprites[KeyOf(spriteName)].sprite = std::move(sprite);
     }
     return atlas;
   }
@@ -80,7 +84,15 @@ SpritePtr Sprite::Load(AssetSource& source, std::string_view name) {
   const std::string key = KeyOf(name);
   auto found = atlas->sprites.find(key);
   if (found == atlas->sprites.end()) found = atlas->sprites.find(key.substr(0, key.rfind('.')));
-  return found == atlas->sprites.end() ? nullptr : found->second;
+  if (found == atlas->sprites.end()) return nullptr;
+  Atlas::Entry& entry = found->second;
+  SpritePtr sprite = entry.shared.lock();
+  if (!sprite) {
+    sprite = std::make_shared<Sprite>(entry.sprite);
+    sprite->atlas = atlas;
+    entry.shared = sprite;
+  }
+  return sprite;
 }
 
 SpritePtr LoadSprite(std::string_view name) {

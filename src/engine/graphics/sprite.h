@@ -22,6 +22,8 @@ struct Sprite {
   UvRect uv;
   Vec2 size{0, 0};  // In design pixels, as is the border.
   Border border;
+  // Keeps the rest of its atlas, whose pages the others share, for as long as it is in use.
+  std::shared_ptr<const void> atlas;
 
   static std::shared_ptr<Sprite> Load(AssetSource& source, std::string_view name);
 };

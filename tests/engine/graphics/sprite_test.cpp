@@ -18,6 +18,30 @@ TEST_F(SpriteTest, IsFoundInAnyCaseAndWithAnExtension) {
   EXPECT_TRUE(Logged("art/harp"));
 }
 
+TEST_F(SpriteTest, ASecondAfterASceneChangeWhatNoSceneHoldsIsLetGo) {
+  std::filesystem::create_directories(resources.Path() / "more");
+  WriteResource("more/atlas.json", kAtlas);
+  WriteResource("more/atlas-0.png", AsText(EncodePng(AtlasPage())));
+  Restart();
+  Scenes().RegisterScene("Next", [](Node&) {});
+
+  const SpritePtr held = LoadSprite("art/disc");
+  const std::weak_ptr<const Texture> dropped = LoadSprite("more/disc")->texture;
+  ASSERT_FALSE(dropped.expired());
+  Frames(30);
+  EXPECT_FALSE(dropped.expired()) << "without a scene change all is kept";
+
+  Scenes().Load("Next");
+  Frames(30);
+  EXPECT_FALSE(dropped.expired()) << "the new scene may still want it";
+  Frames(60);
+  EXPECT_TRUE(dropped.expired());
+  // The sprite in use keeps its whole atlas, which is not loaded a second time.
+  EXPECT_EQ(LoadSprite("art/frame")->texture, held->texture);
+  EXPECT_EQ(LoadSprite("ART/disc.png"), held);
+  EXPECT_TRUE(LoadSprite("more/frame"));
+}
+
 TEST_F(SpriteTest, DamagedAtlasGivesNone) {
   for (
       std::string_view atlas : {

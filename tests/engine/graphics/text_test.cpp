@@ -2,6 +2,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/graphics/graphics_fixture.h"
+#include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/text/glyph_atlas.h"
 #include "engine/graphics/text/utf8.h"
 
 namespace engine {
@@ -71,6 +73,22 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFitsAndFollowsChanges) {
   text.SetText(std::string(2000, 'w'));
   EXPECT_EQ(text.FittedFontSize(), text.minFontSize);
   EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, AFirstDigitBringsAllTenAtEveryStepBetweenPixels) {
+  auto& text = Put<Text>(NewCanvas(), {0.3f, 0}, {200, 100});
+  text.fontSize = 40;
+  text.SetText("1");
+  BuildDrawList(720, 1280);
+  // So a number that changes, or moves by less than a pixel, draws no glyph in a later frame.
+  const GlyphAtlas& atlas = Service<GlyphAtlas>();
+  Font& font = *Resources().Load<Font>("Font/default.ttf");
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+    for (const float shift : {0.f, 1 / 3.f, 2 / 3.f}) {
+      EXPECT_TRUE(atlas.Has(font, font.Find(digit).index, {40, shift, 0}))
+          << static_cast<char>(digit) << " at " << shift;
+    }
+  }
 }
 
 TEST(Utf8Test, MalformedBytesDoNotSwallowTheirNeighbours) {

@@ -24,8 +24,16 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Font& font, unsigned glyphIndex, const Font::Pen& pen) {
+  return {&font, glyphIndex, ToSteps(pen.size), ToSteps(pen.shiftX), ToSteps(pen.spread)};
+}
+
+bool GlyphAtlas::Has(const Font& font, unsigned glyphIndex, const Font::Pen& pen) const {
+  return entries_.contains(KeyOf(font, glyphIndex, pen));
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(Font& font, unsigned glyphIndex, const Font::Pen& pen) {
-  const Key key{&font, glyphIndex, ToSteps(pen.size), ToSteps(pen.shiftX), ToSteps(pen.spread)};
+  const Key key = KeyOf(font, glyphIndex, pen);
   const auto [entry, isNew] = entries_.try_emplace(key);
   if (isNew) {
     if (std::ranges::count(fonts_, &font, &FontPtr::get) == 0) fonts_.push_back(font.shared_from_this());

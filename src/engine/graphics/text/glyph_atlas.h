@@ -18,6 +18,7 @@ class GlyphAtlas {
   };
 
   const Entry& Get(Font& font, unsigned glyphIndex, const Font::Pen& pen);
+  bool Has(const Font& font, unsigned glyphIndex, const Font::Pen& pen) const;
 
   // Starts afresh once sizes no longer in use have piled up. Ends every entry: call it between pictures.
   void Trim();
@@ -34,6 +35,7 @@ class GlyphAtlas {
     std::size_t operator()(const Key& key) const;
   };
 
+  static Key KeyOf(const Font& font, unsigned glyphIndex, const Font::Pen& pen);
   Entry Pack(const Font::Picture& picture);
   void AddPage();
 

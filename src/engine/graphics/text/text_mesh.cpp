@@ -31,6 +31,17 @@ Affine PixelGrid(const MeshContext& context, Vec2 corner, float scale) {
   return {{1 / scale, 0}, {0, 1 / scale}, {corner, 0}};
 }
 
+// Numbers change while they are shown, and where a digit falls between two pixels changes with them. The
+// first digit drawn at a size brings all ten at every step, so that no later frame has to draw one.
+void PrepareDigits(GlyphAtlas& atlas, Font& font, const Font::Pen& pen, float steps) {
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+    const unsigned index = font.Find(digit).index;
+    for (int step = 0; index != 0 && step < steps; ++step) {
+      atlas.Get(font, index, {pen.size, static_cast<float>(step) / steps, pen.spread});
+    }
+  }
+}
+
 }  // namespace
 
 void AddText(Mesh& mesh, const MeshContext& context, const TextLayout& layout, const TextFrame& frame,
@@ -52,8 +63,11 @@ void AddText(Mesh& mesh, const MeshContext& context, const TextLayout& layout, c
       if (!glyph.font) continue;
       const float stepped = std::round(x * steps) / steps;
       const Vec2 pen(std::floor(stepped), baseline);
-      const auto& entry = atlas.Get(*glyph.font, glyph.index,
-                                    {size, stepped - pen.x, coat.spread * scale + glyph.extraWeight * size});
+      const Font::Pen glyphPen{size, stepped - pen.x, coat.spread * scale + glyph.extraWeight * size};
+      const bool isDigit = glyph.character >= U'0' && glyph.character <= U'9';
+      if (isDigit && !atlas.Has(*glyph.font, glyph.index, glyphPen))
+        PrepareDigits(atlas, *glyph.font, glyphPen, steps);
+      const auto& entry = atlas.Get(*glyph.font, glyph.index, glyphPen);
       if (entry.texture) {
         mesh.UseTexture(entry.texture);
         mesh.AddQuad({entry.rect.min + pen, entry.rect.max + pen}, coat.color, entry.uv, grid);

@@ -1,0 +1,82 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bench.h"
+#include "boot/game.h"
+#include "drive/driver.h"
+#include "engine/ui/controls/reachable_controls.h"
+#include "screens/common/start_song.h"
+
+// The memory of the whole game in play, with nothing drawn, and what run after run adds to it. Each run plays
+// some rows, lets a tile go by, and goes through the result screen to the next.
+namespace Melvo {
+namespace {
+
+constexpr int kSong = 13;
+constexpr int kRowsARun = 20;
+// Before them the pools, caches and the save have found their sizes.
+constexpr int kWarmUpRuns = 10;
+constexpr int kRuns = 200;
+constexpr double kRevealSeconds = 3;
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Presses that control once it can be reached, and closes first whatever popup comes over it.
+void PressThrough(drive::Driver& driver, std::string_view label) {
+  // The level's second page lies over the first.
+  static constexpr std::string_view kInTheWay[] = {
+      "LevelUpPopupUI.OnClickNext", "LevelUpPopupUI.OnClickClose",
+      "SpeedUpChallengeUnlockPopupUI.OnClickClose", "BonusBoxOpenPopupUI.OnClickClose"};
+  std::string_view next;
+  driver.Until([&] {
+    for (const std::string_view other : kInTheWay) {
+      if (!engine::ReachableControls(other).empty()) return (next = other), true;
+    }
+    next = label;
+    return !engine::ReachableControls(label).empty();
+  });
+  driver.Press(next);
+  if (next == label) return;
+  // Until the next page has taken this one's place.
+  driver.Wait(1);
+  PressThrough(driver, label);
+}
+
+void PlayRunAfterRun() {
+  engine::HeadlessHost host;
+  Game game(host, {.dataDir = bench::ScratchFolder()});
+  drive::Driver driver(host);
+  driver.UntilScene("Lobby");
+  driver.Wait(1);
+  EnterSong(kSong);
+
+  double inPlay = 0, afterWarmUp = 0;
+  for (int run = 1; run <= kWarmUpRuns + kRuns; ++run) try {
+      PressThrough(driver, "IngameMusicInfo.OnClickClearModeStart");
+      driver.Play(kRowsARun);
+      const double resident = ResidentMegabytes();
+      inPlay = std::max(inPlay, resident);
+      if (run == kWarmUpRuns) afterWarmUp = resident;
+      if (run == kWarmUpRuns + kRuns) {
+        bench::Report("memory.resident_in_play", inPlay, "MB", 150);
+        // A page or two that the C library keeps for itself may come and go.
+        bench::Report("memory.growth_200_runs", resident - afterWarmUp, "MB", 1);
+      }
+      // The result shows, and what it brings, a new level first of all, comes over it.
+      driver.UntilText("Play again");
+      driver.Wait(kRevealSeconds);
+      PressThrough(driver, "IngameResultUI.OnClickRestart");
+    } catch (const drive::Failure& failure) {
+      throw std::runtime_error(fmt::format("run {}: {}; {}", run, failure.what(), driver.Situation()));
+    }
+}
+
+const bench::Benchmark kMemory("memory", PlayRunAfterRun, bench::Process::OwnProcess);
+
+}  // namespace
+}  // namespace Melvo
