@@ -1,11 +1,9 @@
 #include "bench.h"
-#include "boot/game.h"
-#include "drive/driver.h"
 #include "drive/touch_player.h"
 #include "engine/graphics/scene_drawing.h"
 #include "play/run/zirize_game_mode.h"
-#include "screens/common/start_song.h"
 #include "screens/ingame/ingame_scene.h"
+#include "song_stage.h"
 
 // The whole in-game scene, with its theme and head-up display, played with real touches.
 namespace Melvo {
@@ -17,12 +15,8 @@ constexpr int kWarmUpPasses = 3;
 constexpr int kFrames = 3000;
 
 void PlayTheScene() {
-  engine::HeadlessHost host;
-  Game game(host, {.dataDir = bench::ScratchFolder()});
-  drive::Driver driver(host);
-  driver.UntilScene("Lobby");
-  driver.Wait(1);
-  EnterSong(kSongWithHoldsAndChords);
+  bench::SongStage stage(kSongWithHoldsAndChords);
+  auto& [host, game, driver] = stage;
   driver.Press("IngameMusicInfo.OnClickClearModeStart");
   const auto& mode = *SceneCtr().GetScene<IngameScene>()->_gameMode;
 
@@ -53,12 +47,8 @@ void PlayTheScene() {
 // ends the run: the first announcements, bonus time and the phase change included.
 void PlayAWholeRun() {
   constexpr int kPasses = 2;
-  engine::HeadlessHost host;
-  Game game(host, {.dataDir = bench::ScratchFolder()});
-  drive::Driver driver(host);
-  driver.UntilScene("Lobby");
-  driver.Wait(1);
-  EnterSong(kSongWithHoldsAndChords);
+  bench::SongStage stage(kSongWithHoldsAndChords);
+  auto& [host, game, driver] = stage;
   driver.Press("IngameMusicInfo.OnClickClearModeStart");
   const auto& mode = *SceneCtr().GetScene<IngameScene>()->_gameMode;
   driver.Until([&] { return mode.MusicState() == BGMState::State_Play; });

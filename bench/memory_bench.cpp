@@ -3,10 +3,9 @@
 #include <fstream>
 
 #include "bench.h"
-#include "boot/game.h"
 #include "drive/driver.h"
 #include "engine/ui/controls/reachable_controls.h"
-#include "screens/common/start_song.h"
+#include "song_stage.h"
 
 // The memory of the whole game in play, with nothing drawn, and what run after run adds to it. Each run plays
 // some rows, lets a tile go by, and goes through the result screen to the next.
@@ -48,12 +47,8 @@ void PressThrough(drive::Driver& driver, std::string_view label) {
 }
 
 void PlayRunAfterRun() {
-  engine::HeadlessHost host;
-  Game game(host, {.dataDir = bench::ScratchFolder()});
-  drive::Driver driver(host);
-  driver.UntilScene("Lobby");
-  driver.Wait(1);
-  EnterSong(kSong);
+  bench::SongStage stage(kSong);
+  drive::Driver& driver = stage.driver;
 
   double inPlay = 0, afterWarmUp = 0;
   for (int run = 1; run <= kWarmUpRuns + kRuns; ++run) try {
