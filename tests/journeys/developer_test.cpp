@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include "content/downloaded_lists.h"
 #include "developer_journey.h"
+#include "engine/ui/visible_graphics.h"
 #include "play/tiles/auto_play_utility.h"
 #include "play/tiles/skin_utility.h"
 #include "scenes/fps_display.h"
@@ -83,6 +84,29 @@ TEST_F(DeveloperPanel, TheSkinScreenChoosesASkinAndWatchesAdvertisements) {
   Steps("shot developer_skins.png\nback");
   Arrive("Lobby");
   EXPECT_FALSE(Shows("Skin 1"));
+}
+
+// The skins' buttons are drawn by the screen's component, the advertisements' by its template.
+TEST_F(DeveloperPanel, NoButtonOfTheSkinScreenCoversAnotherAtAnySizeOfTheScreen) {
+  for (const engine::Int2 size :
+       {engine::Int2{360, 640}, {480, 854}, {720, 1280}, {1080, 2340}, {1440, 2560}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    host.device.screenSize = size;
+    LaunchToLobby();
+    OpenTool("Skins, ads");
+    std::vector<engine::Rect> buttons;
+    for (const engine::VisibleGraphic& visible : engine::VisibleGraphics()) {
+      if (!visible.graphic->GetNode().Get<engine::Selectable>()) continue;
+      if (const std::optional<engine::Rect> rect = visible.ScreenRect()) buttons.push_back(*rect);
+    }
+    ASSERT_EQ(buttons.size(), 5u);  // two skins, two advertisements and the way back
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_TRUE(buttons[i].Intersection(buttons[j]).IsEmpty()) << i << " and " << j;
+      }
+    }
+    driver->CloseWindow();
+  }
 }
 
 TEST_F(DeveloperPanel, TheAdvertisingScreenNamesTheTestDevicesAndShowsNothingUnloaded) {

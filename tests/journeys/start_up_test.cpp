@@ -7,7 +7,9 @@
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/assets/files.h"
+#include "engine/ui/image.h"
 #include "screens/title/login_manager.h"
+#include "screens/title/title_scene.h"
 #include "support/content_server.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
@@ -114,10 +116,33 @@ TEST_F(StartUp, ARepeatedDownloadIsListedTwiceAndSharedSceneryOrPreviewsOnce) {
 TEST_F(StartUp, TheGaugeFollowsASlowDownload) {
   server.SetFault("Linux/sound", ContentServer::Fault::Stall);
   Launch();
-  // Half of the file has come, or all of that but the last buffer.
+  // Half of the third of five files has come, or all of that but the last buffer: half of the list.
   driver->Until([&] { return Shows("3/5") && (Shows("49%") || Shows("50%")); });
   server.SetFault("Linux/sound", ContentServer::Fault::None);
   Arrive("Lobby");
+}
+
+// Each file's progress starts again at 0; the gauge shows the whole list, and never goes back.
+TEST_F(StartUp, TheGaugeOnlyGrowsWhileItShows) {
+  Launch();
+  Steps("until scene Title");
+  const TitleScene& title = *Scenes().ActiveRoot().GetInChildren<TitleScene>();
+  std::vector<float> shown;
+  int showings = 0;
+  const auto start = [&] {
+    ++showings;
+    shown.clear();
+  };
+  const auto report = [&](int, int, float, const std::string&) {
+    shown.push_back(title.spriteDownloadLoadingBar->fillAmount);
+    EXPECT_GE(shown.back(), shown.size() > 1 ? shown[shown.size() - 2] : 0) << "showing " << showings;
+  };
+  LoginManager::Instance().OnDownloadStart.Add(start);
+  LoginManager::Instance().OnProgress.Add(report);
+  SoundManager::Instance().OnAnalyzeStart.Add(start);
+  SoundManager::Instance().OnAnalyzeProgress.Add(report);
+  Arrive("Lobby");
+  EXPECT_EQ(showings, 4);  // the bundles, the scenery, the previews and the track test
 }
 
 TEST_F(StartUp, MaintenanceComesBeforeTheVersionAndSpeaksThePlayersLanguage) {

@@ -26,9 +26,10 @@ void Play(std::string_view name, ADManager::AdFormat format, ADManager::RewardAd
 
 void LobbyAdTest::Start() { ADManager::Instance().Request(REWARDED_VIDEO, {}, {}); }
 
+// The buttons lie where they lie on a screen of the design's size, clear of the advertisements' column.
 void LobbyAdTest::OnGui() {
-  if (GuiButton({100, 100, 200, 200}, "Skin 1", {})) OnClickSkin1();
-  if (GuiButton({100, 400, 200, 200}, "Skin 2", {})) OnClickSkin2();
+  if (GuiButton(FromDesign({100, 100, 200, 200}), "Skin 1", {})) OnClickSkin1();
+  if (GuiButton(FromDesign({100, 400, 200, 200}), "Skin 2", {})) OnClickSkin2();
 }
 
 void LobbyAdTest::OnClickSkin1() { SkinUtility::Instance().SelectSkinIndex = 1; }

@@ -66,6 +66,11 @@ void ImmediateGui::OnDisable() {
   if (canvas_) canvas_->Destroy();
 }
 
+ImmediateGui::Area ImmediateGui::FromDesign(Area area) const {
+  const float toScreen = static_cast<float>(application::ScreenSize().y) / canvas_->Size().y;
+  return {area.x * toScreen, area.y * toScreen, area.width * toScreen, area.height * toScreen};
+}
+
 ImmediateGui::Control& ImmediateGui::Next(Kind kind, Area area, const Style& style) {
   const std::size_t index = used_++;
   if (index < controls_.size() && (controls_[index].kind != kind || !controls_[index].node)) DropFrom(index);

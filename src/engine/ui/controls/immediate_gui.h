@@ -38,6 +38,9 @@ class ImmediateGui : public Component {
   // A titled panel; `fill` asks for what is in it, below a title bar of kGuiTitleHeight.
   void GuiWindow(Area area, std::string_view title, const std::function<void()>& fill);
   static constexpr float kGuiTitleHeight = 48;
+  // An area laid out in design pixels, in the screen pixels of this screen: such controls keep their place
+  // among the template's own at every size of the screen.
+  Area FromDesign(Area area) const;
 
   // An override calls these.
   void Update() override;

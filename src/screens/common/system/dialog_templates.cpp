@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout.h"
 #include "screens/common/motion_kit.h"
 #include "screens/common/system/system_templates.h"
@@ -38,10 +39,64 @@ void FitHeight(Node& node, Text& label, float tallest) {
   fitter.tallest = tallest;
 }
 
+// Makes the message box as high as its text needs, up to the height of the screen. Beyond that the text
+// shrinks down to the smallest size of the look, and what still does not fit scrolls.
+class MessageFitter : public Component {
+ public:
+  Link<Text> label;  // fills the content of `view`
+  Link<ScrollView> view;
+  float shortest = 0;  // of the panel, and what the panel has besides the text
+  float border = 0;
+
+ private:
+  void Awake() override { largest_ = label->fontSize; }
+
+  void LateUpdate() override {
+    Node& panel = GetNode();
+    const float tallest = std::max(shortest, panel.Parent()->Size().y - 2 * kMargin);
+    const Input input{label->GetText(), view->GetNode().Size().x, tallest};
+    if (input == last_) return;
+    const bool newText = input.text != last_.text;
+    last_ = input;
+
+    Text& text = *label;
+    const float room = tallest - border;
+    text.fontSize = largest_;
+    text.bestFit = true;
+    float height = std::ceil(text.PreferredHeight()) + 1;
+    if (height > room) {
+      text.fontSize = text.minFontSize;
+      const float smallest = std::ceil(text.PreferredHeight()) + 1;
+      if (smallest > room) {
+        height = smallest;
+        text.bestFit = false;
+      } else {
+        height = room;
+        text.fontSize = largest_;
+      }
+    }
+    panel.transform.size.y = std::clamp(height + border, shortest, tallest);
+    Node& content = *view->content;
+    content.transform.size.y = std::max(height, panel.transform.size.y - border);
+    view->ContentResized();
+    if (newText) view->SetVerticalNormalizedPosition(1);
+  }
+
+  struct Input {
+    std::string text;
+    float width = 0, tallest = 0;
+    bool operator==(const Input&) const = default;
+  };
+  Input last_;
+  float largest_ = 0;
+};
+
 }  // namespace
 
 void BuildMessageBox(Node& root) {
-  constexpr float kAbove = 88;
+  // The badge lies inside the card, so that over another dialog it hides none of that one's title.
+  constexpr float kBadgeSize = 80;
+  constexpr float kAbove = 16 + kBadgeSize + 16;
   constexpr float kBelow = 152;
   constexpr float kButtonY = kMargin + kTouchSize / 2;
 
@@ -52,15 +107,21 @@ void BuildMessageBox(Node& root) {
   box._back = dialog.backdrop->GetNode();
   box._messageGroup = panel;
 
-  Picture(panel, "system/badge", {.anchor = kTop});
+  Picture(panel, "system/badge", {.at = {0, -16 - kBadgeSize / 2}, .size = Vec2(kBadgeSize), .anchor = kTop});
   box._exitBtnImage = Picture(panel, "system/close", {.at = {-24, -24}, .anchor = kTopRight});
   MakePressable(box._exitBtnImage->GetNode(), Bind(box, "ClickExitBtn"));
 
-  box._notifyText = Label(
+  ScrollView& view = ScrollArea(
       panel, {.at = {0, (kBelow - kAbove) / 2}, .size = {kFill - 2 * kMargin, kFill - kAbove - kBelow}});
+  view.movement = ScrollView::Movement::Clamped;
+  box._notifyText = Label(*view.content, {.size = kFillParent});
   box._notifyText->lineSpacing = 1.15f;
   box._notifyText->minFontSize = kCaption.size;
-  FitHeight(panel, *box._notifyText, 960);
+  auto& fitter = panel.Add<MessageFitter>();
+  fitter.label = box._notifyText;
+  fitter.view = view;
+  fitter.shortest = panel.transform.size.y;
+  fitter.border = kAbove + kBelow;
 
   Node& buttons =
       Group(panel, "Buttons", {.at = {0, kButtonY}, .size = {kFill, kTouchSize}, .anchor = kBottom});
