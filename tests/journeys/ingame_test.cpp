@@ -4,6 +4,8 @@
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/scene_drawing.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
@@ -13,6 +15,7 @@ namespace Melvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr int kRowsToFirstStar = 16;
@@ -21,13 +24,14 @@ constexpr int kContinuePrice = 50;
 class IngameJourney : public testing_support::JourneyTest {
  protected:
   // The first song is the tutorial until it has three stars.
-  void OpenSong(int gold, int stars = 3) {
+  void OpenSong(int gold, int stars = 3, int theme = 0) {
     PrepareSave([=](LocalGameData& save) {
       save._playerInfoData.IsFirstLogin = false;
       save._playerInfoData.Gold = gold;
       save._musicInfoData._musicInfos = {{.MusicIndex = 1, .GetStar = stars, .MaxScore = 3}};
     });
     LaunchToLobby();
+    if (theme) CSVDataManager::Instance().MUSICINFO.front().ThemaIndex = theme;
     Steps("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay 1");
     Arrive("Ingame");
     NewEvents();
@@ -149,6 +153,101 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   EXPECT_EQ(Run()._playInfo->ContinueCount(), 0);
   EXPECT_EQ(SavedBest(), 3);
   EXPECT_THAT(NewEvents(), ElementsAre("activate_app", kStarted, "activate_app"));
+}
+
+// Where something is drawn on the screen, as far as it is not transparent.
+std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
+  constexpr float kUnseen = 0.02f;
+  if (item.placement.tint.a < kUnseen) return {};
+  Mesh mesh;
+  const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
+  item.drawable->BuildMesh(mesh, {toScreen, 1});
+  std::optional<Rect> shown;
+  const auto vertices = mesh.Vertices();
+  const auto indices = mesh.Indices();
+  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const auto triangle = indices.subspan(corner, 3);
+    if (std::ranges::all_of(triangle,
+                            [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
+      continue;
+    for (const int i : triangle) {
+      const Vec2 point = toScreen(vertices[i].position);
+      shown = shown ? Rect{glm::min(shown->min, point), glm::max(shown->max, point)} : Rect{point, point};
+    }
+  }
+  if (!shown) return {};
+  shown = shown->Intersection(item.ClipOn(screen));
+  if (shown->IsEmpty()) return {};
+  return shown;
+}
+
+bool Within(const Node& node, const Node* ancestor) {
+  for (const Node* up = &node; up; up = up->Parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+std::string PathOf(const Node& node) {
+  std::string path = node.name;
+  for (const Node* up = node.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
+  return path;
+}
+
+// What is drawn over a tile that is still to be hit, other than tiles and the sparks of a touch.
+std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
+  const std::span<const DrawItem> items = CollectDrawItems();
+  const Node* field = run._useNoteParent->Parent();
+  const Node* tiles = run._useNoteParent.Get();
+  const Node* sparks = field->Find("TouchEffect");
+  std::vector<std::string> found;
+  for (const auto& note : run.UseNoteList()) {
+    if (!note->IsWaiting()) continue;
+    std::optional<Rect> tile;
+    std::size_t first = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!Within(items[i].drawable->GetNode(), &note->GetNode())) continue;
+      const auto shown = ShownRect(items[i], screen);
+      if (!shown) continue;
+      first = std::min(first, i);
+      tile = tile ? Rect{glm::min(tile->min, shown->min), glm::max(tile->max, shown->max)} : *shown;
+    }
+    if (!tile) continue;
+    for (std::size_t i = first + 1; i < items.size(); ++i) {
+      const Node& node = items[i].drawable->GetNode();
+      if (Within(node, tiles) || Within(node, sparks)) continue;
+      const auto shown = ShownRect(items[i], screen);
+      if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
+    }
+  }
+  std::ranges::sort(found);
+  found.erase(std::ranges::unique(found).begin(), found.end());
+  return found;
+}
+
+// In every theme and on a tall screen: the start panel, the count, and the stars and the crown as they come.
+TEST_F(IngameJourney, NothingIsDrawnOverATileThatIsStillToBeHit) {
+  constexpr int kThemes = 4;
+  for (const Int2 screen : {Int2(720, 1280), Int2(1080, 2340)}) {
+    for (int theme = 1; theme <= kThemes; ++theme) {
+      SCOPED_TRACE(fmt::format("theme {} at {}x{}", theme, screen.x, screen.y));
+      host.device.screenSize = screen;
+      OpenSong(200, 3, theme);
+      ASSERT_EQ(CSVDataManager::Instance().MUSIC_THEMAINFO.size(), kThemes);
+      Steps("wait 1");
+      EXPECT_THAT(ThingsOverTilesToHit(Run(), screen), IsEmpty()) << "on the start panel";
+      Steps("press IngameMusicInfo.OnClickClearModeStart\nwait 0.5");
+      EXPECT_THAT(ThingsOverTilesToHit(Run(), screen), IsEmpty()) << "in the count";
+      // A celebration lasts under two seconds: some rows beyond the crown's.
+      for (int rowsAfterCrown = 0; rowsAfterCrown<6; rowsAfterCrown += Run()._playInfo->GetCrown()> 0) {
+        Steps("play 1");
+        ASSERT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
+        const auto over = ThingsOverTilesToHit(Run(), screen);
+        EXPECT_THAT(over, IsEmpty()) << "with " << Run()._playInfo->GetStar() << " stars";
+        if (!over.empty()) break;
+      }
+    }
+  }
 }
 
 TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {

@@ -20,6 +20,7 @@ constexpr int kNeckOrder = -40;
 constexpr int kStringsOrder = -30;
 constexpr int kTilesOrder = -20;
 constexpr int kTouchEffectOrder = -10;
+static_assert(kStringsOrder < kUnderTilesOrder - 1 && kUnderTilesOrder < kTilesOrder);
 
 // A tile falls for one bar, which is eight rows: so the rows meet without gap or overlap.
 constexpr int kRowsInFlight = GameModeUtility::MIDI_BEAT_TIME / kTicksPerRow;
@@ -117,7 +118,7 @@ FlyingIcons& BuildFlyingIcons(Node& canvas, std::string sprite, float startSize,
 }
 
 void BuildOverlay(Node& parent, ZirizeGameMode& mode, const PlayScreens& screens) {
-  Node& canvas = CanvasInWorld(parent, "Overlay", kFieldOverlayOrder);
+  Node& canvas = CanvasInWorld(parent, "Overlay", kUnderTilesOrder);
   mode._bonusPointIcons = BuildFlyingIcons(canvas, "coin_1", 128, screens.bonusIconEnd);
   mode._bonusPointIcons->_sprites = FieldSprites("coin", 4);
   mode._bonusBoxIcons = BuildFlyingIcons(canvas, "box", 256, screens.bonusBoxEnd);

@@ -8,8 +8,8 @@ namespace Melvo::Mode::Zirize {
 
 class ZirizeGameMode;
 
-// Decides who gets a touch on a control that lies over the field. Mostly the control does, and the field is
-// shielded. While a tile that can be hit passes behind it, the tile does, and the control turns faint.
+// Decides who gets a touch on a control that lies on the field. Mostly the control does, and the field is
+// shielded. While a tile that can be hit passes over it, the tile does, and the control turns faint.
 class FieldShield : public Component {
  public:
   Link<ZirizeGameMode> _gameMode;
