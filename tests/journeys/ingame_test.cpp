@@ -6,6 +6,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/screenshot.h"
+#include "engine/ui/controls/reachable_controls.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
@@ -194,12 +196,14 @@ std::string PathOf(const Node& node) {
   return path;
 }
 
-// What is drawn over a tile that is still to be hit, other than tiles and the sparks of a touch.
+// What is drawn over a tile that is still to be hit, other than tiles and the sparks of a touch; and the
+// controls that a finger on such a tile would reach.
 std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
   const std::span<const DrawItem> items = CollectDrawItems();
   const Node* field = run._useNoteParent->Parent();
   const Node* tiles = run._useNoteParent.Get();
   const Node* sparks = field->Find("TouchEffect");
+  const std::vector<ReachableControl> controls = ReachableControls();
   std::vector<std::string> found;
   for (const auto& note : run.UseNoteList()) {
     if (!note->IsWaiting()) continue;
@@ -218,6 +222,10 @@ std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode
       if (Within(node, tiles) || Within(node, sparks)) continue;
       const auto shown = ShownRect(items[i], screen);
       if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
+    }
+    for (const ReachableControl& control : controls) {
+      if (tile->Contains(control.point))
+        found.push_back(PathOf(control.control->GetNode()) + ", reached through it");
     }
   }
   std::ranges::sort(found);
@@ -247,6 +255,38 @@ TEST_F(IngameJourney, NothingIsDrawnOverATileThatIsStillToBeHit) {
         if (!over.empty()) break;
       }
     }
+  }
+}
+
+double Luminance(Pixel pixel) {
+  const auto linear = [](std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+// Each string against the neck beside it, down the whole screen, over the scenery of every theme: for nine
+// tenths of its length, at the contrast that a line needs to be seen.
+TEST_F(IngameJourney, TheStringsStandOutOverEveryTheme) {
+  constexpr double kLeastContrast = 3;
+  for (int theme = 1; theme <= 4; ++theme) {
+    OpenSong(200, 3, theme);
+    Node& scene = SceneCtr().GetScene()->GetNode();
+    for (const char* above : {"Hud", "Field/Tiles", "Field/Overlay"}) scene.Find(above)->SetActive(false);
+    host.RunFrames(2);
+    const Bitmap picture = CaptureScreen();
+    std::vector<double> contrasts;
+    for (int lane = 0; lane < 4; ++lane) {
+      const int x = 90 + 180 * lane;
+      for (int y = 0; y < picture.Height(); y += 4) {
+        const double string = Luminance(picture.At(x, y));
+        const double wood = Luminance(picture.At(x + 40, y));
+        contrasts.push_back((std::max(string, wood) + 0.05) / (std::min(string, wood) + 0.05));
+      }
+    }
+    std::ranges::nth_element(contrasts, contrasts.begin() + contrasts.size() / 10);
+    EXPECT_GE(contrasts[contrasts.size() / 10], kLeastContrast) << "in theme " << theme;
   }
 }
 
@@ -284,6 +324,8 @@ TEST_F(IngameJourney, TheBackKeyLeavesTheStartPanel) {
 TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
   OpenSong(200);
   CSVDataManager::Instance().MUSICINFO.front().MusicFileName = "missing";
+  // The first tile lies over the pause button until it is hit.
+  PlayFromStart(1);
   Steps("press IngameMenu.MenuOpen\npress IngameMenu.ClickReplayBtn\npress IngameMenu.ClickReplayOk");
   driver->UntilText(LanguageUtility::GetDescription("SONG_LOAD_FAIL"));
   Steps("wait 2\npress MessageBox.ClickConfirmBtn");

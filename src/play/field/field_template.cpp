@@ -76,7 +76,7 @@ LaneFlash& BuildStrings(Node& parent) {
     flash._noteLineAnimations.push_back(
         Skeleton(canvas, "lane_string", {LaneX(lane) * kDesignPixelsPerUnit, 0}));
   }
-  flash._noteLineDefalutColor = kCream.WithAlpha(0.8f);
+  flash._noteLineDefalutColor = kCream;
   flash._noteLineHitColor = kGold;
   flash._noteLineHitColorDelayTime = 0.1f;
   flash._noteLineHitColorTweenTime = 0.35f;

@@ -35,7 +35,7 @@ struct PlayScreens {
 ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens);
 
 // For a control that lies on the field, like the pause button: a touch on it does not reach the field,
-// where it would end the run; but it gives way to a tile that is next to be hit. The control must have its
+// where it would end the run; but it gives way to a tile that is still to be hit. The control must have its
 // size.
 void ShieldFieldFrom(Node& control, ZirizeGameMode& mode);
 
