@@ -4,6 +4,10 @@
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/screenshot.h"
+#include "engine/ui/controls/reachable_controls.h"
 #include "play/run/zirize_game_mode.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
@@ -13,6 +17,7 @@ namespace Melvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr int kRowsToFirstStar = 16;
@@ -21,13 +26,14 @@ constexpr int kContinuePrice = 50;
 class IngameJourney : public testing_support::JourneyTest {
  protected:
   // The first song is the tutorial until it has three stars.
-  void OpenSong(int gold, int stars = 3) {
+  void OpenSong(int gold, int stars = 3, int theme = 0) {
     PrepareSave([=](LocalGameData& save) {
       save._playerInfoData.IsFirstLogin = false;
       save._playerInfoData.Gold = gold;
       save._musicInfoData._musicInfos = {{.MusicIndex = 1, .GetStar = stars, .MaxScore = 3}};
     });
     LaunchToLobby();
+    if (theme) CSVDataManager::Instance().MUSICINFO.front().ThemaIndex = theme;
     Steps("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay 1");
     Arrive("Ingame");
     NewEvents();
@@ -151,6 +157,139 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   EXPECT_THAT(NewEvents(), ElementsAre("activate_app", kStarted, "activate_app"));
 }
 
+// Where something is drawn on the screen, as far as it is not transparent.
+std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
+  constexpr float kUnseen = 0.02f;
+  if (item.placement.tint.a < kUnseen) return {};
+  Mesh mesh;
+  const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
+  item.drawable->BuildMesh(mesh, {toScreen, 1});
+  std::optional<Rect> shown;
+  const auto vertices = mesh.Vertices();
+  const auto indices = mesh.Indices();
+  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const auto triangle = indices.subspan(corner, 3);
+    if (std::ranges::all_of(triangle,
+                            [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
+      continue;
+    for (const int i : triangle) {
+      const Vec2 point = toScreen(vertices[i].position);
+      shown = shown ? Rect{glm::min(shown->min, point), glm::max(shown->max, point)} : Rect{point, point};
+    }
+  }
+  if (!shown) return {};
+  shown = shown->Intersection(item.ClipOn(screen));
+  if (shown->IsEmpty()) return {};
+  return shown;
+}
+
+bool Within(const Node& node, const Node* ancestor) {
+  for (const Node* up = &node; up; up = up->Parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+std::string PathOf(const Node& node) {
+  std::string path = node.name;
+  for (const Node* up = node.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
+  return path;
+}
+
+// What is drawn over a tile that is still to be hit, other than tiles and the sparks of a touch; and the
+// controls that a finger on such a tile would reach.
+std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
+  const std::span<const DrawItem> items = CollectDrawItems();
+  const Node* field = run._useNoteParent->Parent();
+  const Node* tiles = run._useNoteParent.Get();
+  const Node* sparks = field->Find("TouchEffect");
+  const std::vector<ReachableControl> controls = ReachableControls();
+  std::vector<std::string> found;
+  for (const auto& note : run.UseNoteList()) {
+    if (!note->IsWaiting()) continue;
+    std::optional<Rect> tile;
+    std::size_t first = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!Within(items[i].drawable->GetNode(), &note->GetNode())) continue;
+      const auto shown = ShownRect(items[i], screen);
+      if (!shown) continue;
+      first = std::min(first, i);
+      tile = tile ? Rect{glm::min(tile->min, shown->min), glm::max(tile->max, shown->max)} : *shown;
+    }
+    if (!tile) continue;
+    for (std::size_t i = first + 1; i < items.size(); ++i) {
+      const Node& node = items[i].drawable->GetNode();
+      if (Within(node, tiles) || Within(node, sparks)) continue;
+      const auto shown = ShownRect(items[i], screen);
+      if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
+    }
+    for (const ReachableControl& control : controls) {
+      if (tile->Contains(control.point))
+        found.push_back(PathOf(control.control->GetNode()) + ", reached through it");
+    }
+  }
+  std::ranges::sort(found);
+  found.erase(std::ranges::unique(found).begin(), found.end());
+  return found;
+}
+
+// In every theme and on a tall screen: the start panel, the count, and the stars and the crown as they come.
+TEST_F(IngameJourney, NothingIsDrawnOverATileThatIsStillToBeHit) {
+  constexpr int kThemes = 4;
+  for (const Int2 screen : {Int2(720, 1280), Int2(1080, 2340)}) {
+    for (int theme = 1; theme <= kThemes; ++theme) {
+      SCOPED_TRACE(fmt::format("theme {} at {}x{}", theme, screen.x, screen.y));
+      host.device.screenSize = screen;
+      OpenSong(200, 3, theme);
+      ASSERT_EQ(CSVDataManager::Instance().MUSIC_THEMAINFO.size(), kThemes);
+      Steps("wait 1");
+      EXPECT_THAT(ThingsOverTilesToHit(Run(), screen), IsEmpty()) << "on the start panel";
+      Steps("press IngameMusicInfo.OnClickClearModeStart\nwait 0.5");
+      EXPECT_THAT(ThingsOverTilesToHit(Run(), screen), IsEmpty()) << "in the count";
+      // A celebration lasts under two seconds: some rows beyond the crown's.
+      for (int rowsAfterCrown = 0; rowsAfterCrown<6; rowsAfterCrown += Run()._playInfo->GetCrown()> 0) {
+        Steps("play 1");
+        ASSERT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
+        const auto over = ThingsOverTilesToHit(Run(), screen);
+        EXPECT_THAT(over, IsEmpty()) << "with " << Run()._playInfo->GetStar() << " stars";
+        if (!over.empty()) break;
+      }
+    }
+  }
+}
+
+double Luminance(Pixel pixel) {
+  const auto linear = [](std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+// Each string against the neck beside it, down the whole screen, over the scenery of every theme: for nine
+// tenths of its length, at the contrast that a line needs to be seen.
+TEST_F(IngameJourney, TheStringsStandOutOverEveryTheme) {
+  constexpr double kLeastContrast = 3;
+  for (int theme = 1; theme <= 4; ++theme) {
+    OpenSong(200, 3, theme);
+    Node& scene = SceneCtr().GetScene()->GetNode();
+    for (const char* above : {"Hud", "Field/Tiles", "Field/Overlay"}) scene.Find(above)->SetActive(false);
+    host.RunFrames(2);
+    const Bitmap picture = CaptureScreen();
+    std::vector<double> contrasts;
+    for (int lane = 0; lane < 4; ++lane) {
+      const int x = 90 + 180 * lane;
+      for (int y = 0; y < picture.Height(); y += 4) {
+        const double string = Luminance(picture.At(x, y));
+        const double wood = Luminance(picture.At(x + 40, y));
+        contrasts.push_back((std::max(string, wood) + 0.05) / (std::min(string, wood) + 0.05));
+      }
+    }
+    std::ranges::nth_element(contrasts, contrasts.begin() + contrasts.size() / 10);
+    EXPECT_GE(contrasts[contrasts.size() / 10], kLeastContrast) << "in theme " << theme;
+  }
+}
+
 TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {
   using enum LanguageType;
   constexpr float kSmallestText = 24;
@@ -185,6 +324,8 @@ TEST_F(IngameJourney, TheBackKeyLeavesTheStartPanel) {
 TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
   OpenSong(200);
   CSVDataManager::Instance().MUSICINFO.front().MusicFileName = "missing";
+  // The first tile lies over the pause button until it is hit.
+  PlayFromStart(1);
   Steps("press IngameMenu.MenuOpen\npress IngameMenu.ClickReplayBtn\npress IngameMenu.ClickReplayOk");
   driver->UntilText(LanguageUtility::GetDescription("SONG_LOAD_FAIL"));
   Steps("wait 2\npress MessageBox.ClickConfirmBtn");

@@ -20,6 +20,7 @@ constexpr int kNeckOrder = -40;
 constexpr int kStringsOrder = -30;
 constexpr int kTilesOrder = -20;
 constexpr int kTouchEffectOrder = -10;
+static_assert(kStringsOrder < kUnderTilesOrder - 1 && kUnderTilesOrder < kTilesOrder);
 
 // A tile falls for one bar, which is eight rows: so the rows meet without gap or overlap.
 constexpr int kRowsInFlight = GameModeUtility::MIDI_BEAT_TIME / kTicksPerRow;
@@ -75,7 +76,7 @@ LaneFlash& BuildStrings(Node& parent) {
     flash._noteLineAnimations.push_back(
         Skeleton(canvas, "lane_string", {LaneX(lane) * kDesignPixelsPerUnit, 0}));
   }
-  flash._noteLineDefalutColor = kCream.WithAlpha(0.8f);
+  flash._noteLineDefalutColor = kCream;
   flash._noteLineHitColor = kGold;
   flash._noteLineHitColorDelayTime = 0.1f;
   flash._noteLineHitColorTweenTime = 0.35f;
@@ -117,7 +118,7 @@ FlyingIcons& BuildFlyingIcons(Node& canvas, std::string sprite, float startSize,
 }
 
 void BuildOverlay(Node& parent, ZirizeGameMode& mode, const PlayScreens& screens) {
-  Node& canvas = CanvasInWorld(parent, "Overlay", kFieldOverlayOrder);
+  Node& canvas = CanvasInWorld(parent, "Overlay", kUnderTilesOrder);
   mode._bonusPointIcons = BuildFlyingIcons(canvas, "coin_1", 128, screens.bonusIconEnd);
   mode._bonusPointIcons->_sprites = FieldSprites("coin", 4);
   mode._bonusBoxIcons = BuildFlyingIcons(canvas, "box", 256, screens.bonusBoxEnd);

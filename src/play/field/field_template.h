@@ -9,10 +9,12 @@ class ZirizeGameMode;
 // The judgement line is the lower edge of the design area.
 inline constexpr float kJudgementLineY = -6.4f;
 
-// The field is drawn on the default sorting layer: the neck and the tiles below order 0, and the ready count
-// and the flying rewards at this order. A background goes on the background layer, a head-up display between
-// the two orders, and popups on the forward layer.
-inline constexpr int kFieldOverlayOrder = 50;
+// The field is drawn on the default sorting layer, below order 0: the neck, its strings, the tiles and the
+// sparks of a touch. Nothing else is drawn over a tile that may still have to be hit, and the tiles fill the
+// width of the screen: so what lies over the field, the ready count, the flying rewards and a head-up display
+// below them, passes behind the tiles, at this order and just below it. A background goes on the background
+// layer, and popups on the forward layer.
+inline constexpr int kUnderTilesOrder = -25;
 
 // The screens around the field, which the scene builds first.
 struct PlayScreens {
@@ -32,9 +34,9 @@ struct PlayScreens {
 // answers.
 ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens);
 
-// For a control that lies over the field, like the pause button: a touch on it does not reach the tiles
-// behind, where it would end the run; but it gives way to a tile that is next to be hit. The control must
-// have its size.
+// For a control that lies on the field, like the pause button: a touch on it does not reach the field,
+// where it would end the run; but it gives way to a tile that is still to be hit. The control must have its
+// size.
 void ShieldFieldFrom(Node& control, ZirizeGameMode& mode);
 
 }  // namespace Melvo::Mode::Zirize

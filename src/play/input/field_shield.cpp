@@ -27,8 +27,7 @@ void FieldShield::LateUpdate() {
 bool FieldShield::CoversTileToHit() const {
   const Rect shield = WorldBox(*_collider);
   return std::ranges::any_of(_gameMode->UseNoteList(), [&](const ZirizeNoteBase* note) {
-    return note->IsWaiting() && note->ValidInputDown() &&
-           !shield.Intersection(WorldBox(*note->_collider)).IsEmpty();
+    return note->IsWaiting() && !shield.Intersection(WorldBox(*note->_collider)).IsEmpty();
   });
 }
 

@@ -8,8 +8,9 @@ namespace Melvo::Mode::Zirize {
 
 class ZirizeGameMode;
 
-// Decides who gets a touch on a control that lies over the field. Mostly the control does, and the field is
-// shielded. While a tile that can be hit passes behind it, the tile does, and the control turns faint.
+// Decides who gets a touch on a control that lies on the field. Mostly the control does, and the field is
+// shielded. While a tile that is still to be hit passes over it, the tile does, as it is what the player sees
+// there, and the control turns faint.
 class FieldShield : public Component {
  public:
   Link<ZirizeGameMode> _gameMode;

@@ -20,8 +20,8 @@ namespace {
 
 using namespace kit;
 
-// Over the tiles, and under the ready count and the flying rewards.
-constexpr int kHudOrder = Mode::Zirize::kFieldOverlayOrder - 1;
+// Behind the tiles, and under the ready count and the flying rewards.
+constexpr int kHudOrder = Mode::Zirize::kUnderTilesOrder - 1;
 
 Node& Layer(Node& root, std::string name, int sortingLayer, int order) {
   Node& node = MakeCanvas(root.AddChild(std::move(name)), order);
@@ -71,7 +71,9 @@ void BuildIngameScene(Node& root) {
       Screen<IngameBgUI>(Layer(root, "Background", kBackgroundLayer, 0), "Theme", BuildIngameBg);
 
   Node& hud = Layer(root, "Hud", kDefaultLayer, kHudOrder);
-  screens.noteScore = Screen<NoteScoreUI>(hud, "HoldPoints", BuildNoteScore);
+  // The points of a hold tile ride on it.
+  screens.noteScore =
+      Screen<NoteScoreUI>(Layer(root, "OverTiles", kDefaultLayer, 0), "HoldPoints", BuildNoteScore);
   screens.musicInfo = Screen<IngameMusicInfo>(hud, "StartPanel", BuildIngameMusicInfo);
   Node& strip = Group(hud, "TopStrip");
   scene._appearDisappearMoveObject = {SlidesIn(strip, {0, 160}, 0.3f)};

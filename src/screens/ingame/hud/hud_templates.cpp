@@ -1,4 +1,5 @@
-// The head-up display keeps to a strip along the top that is far lower than a tile, so it never hides one.
+// The head-up display keeps to a strip along the top, which is far lower than a tile; and it passes behind
+// the tiles, so it never hides one.
 
 #include "engine/ui/canvas_group.h"
 #include "fx/text_count_animation.h"
