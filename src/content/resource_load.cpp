@@ -80,14 +80,22 @@ std::int64_t GetFileSize(const std::vector<std::string>& bundleSizeList) {
   return Manager().BundleInfo().GetBundleFileSize(bundleSizeList);
 }
 
+std::optional<std::string> FindImpossibleSize(const std::vector<std::string>& bundleSizeList) {
+  for (const std::string& name : bundleSizeList) {
+    if (!BundleFileInfo::IsPossibleSize(GetFileSize(name))) return name;
+  }
+  return std::nullopt;
+}
+
 bool CheckAvailableSpace(std::int64_t fileSize) {
-  return GetMBSize(fileSize) < application::FreeSpaceMegabytes();
+  return BundleFileInfo::IsPossibleSize(fileSize) && GetMBSize(fileSize) < application::FreeSpaceMegabytes();
 }
 
 bool CheckAvailableSpace(std::string_view bundleName) { return CheckAvailableSpace(GetFileSize(bundleName)); }
 
 bool CheckAvailableSpace(const std::vector<std::string>& bundleSizeList) {
-  return CheckAvailableSpace(GetFileSize(bundleSizeList));
+  // One size below none would hide another one's bytes in the sum.
+  return !FindImpossibleSize(bundleSizeList) && CheckAvailableSpace(GetFileSize(bundleSizeList));
 }
 
 }  // namespace MelvoUtility::ResourceLoad

@@ -88,7 +88,9 @@ std::int64_t GetMBSize(std::int64_t size);
 std::int64_t GetFileSize(std::string_view bundleName);
 std::int64_t GetFileSize(const std::vector<std::string>& bundleSizeList);
 
-// Whether a download fits on the device.
+// The first of the bundles whose listed size no file can have.
+std::optional<std::string> FindImpossibleSize(const std::vector<std::string>& bundleSizeList);
+// Whether a download fits on the device. A size that no file can have never does.
 bool CheckAvailableSpace(std::int64_t fileSize);
 bool CheckAvailableSpace(std::string_view bundleName);
 bool CheckAvailableSpace(const std::vector<std::string>& bundleSizeList);

@@ -15,7 +15,8 @@ namespace Melvo {
 // A game in front of an HTTP server that offers three small bundles, packed by the real packer.
 class ContentTest : public testing_support::EngineTest {
  protected:
-  using Fault = testing_support::ContentServer::Fault;
+  using ContentServer = testing_support::ContentServer;
+  using Fault = ContentServer::Fault;
   using Names = std::vector<std::string>;
 
   ContentTest() {
@@ -81,7 +82,7 @@ class ContentTest : public testing_support::EngineTest {
   };
   const Names allBundles = {"CSVData", "ZirizeMode", "Media/Blue Song #1"};
   testing_support::TempFolder serverFolder;
-  testing_support::ContentServer server{serverFolder.Path()};
+  ContentServer server{serverFolder.Path()};
   Names errors;
   const AssetBundleManager::TextCallback noteError = [this](const std::string& error) {
     errors.push_back(error);

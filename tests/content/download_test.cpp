@@ -58,6 +58,8 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
       {Fault::CutConnection, EndsWith(" ZirizeMode")},
       {Fault::FlippedByte, "Damaged Bundle : ZirizeMode"},
       {Fault::None, StartsWith("Storage Full (No space left on device)"), failWrites},
+      {Fault::Endless, AllOf(StartsWith("Answer over "), EndsWith(" bytes ZirizeMode"))},
+      {Fault::HugeLength, AllOf(StartsWith("Answer over "), EndsWith(" bytes ZirizeMode"))},
       {Fault::Stall, "Network NotReachable", goOffline},
   };
   for (const auto& [fault, error, trouble] : cases) {
@@ -70,6 +72,7 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
     EXPECT_FALSE(ResourceLoad::IsCached("ZirizeMode"));
     EXPECT_EQ(Text("ZirizeMode", "ZirizeMode/a.bytes"), "chart a");
     EXPECT_THAT(ListFiles(CacheFile("")), SizeIs(3));
+    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4) << "a hostile answer is not read";
   }
 }
 
@@ -132,6 +135,37 @@ TEST_F(DownloadTest, TheManifestStepReportsEachMissingFile) {
   StartGame();
   EXPECT_FALSE(Download({"CSVData"}));
   EXPECT_THAT(errors, ElementsAre(manifest));
+}
+
+TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
+  Write(ServerFile("PreferenceData.csv"), "Key,Value\nstring,string\nINSPECT,FALSE");
+  Write(ServerFile("DownloadList.csv"), "index,assetBundleName\nint,string\n1,Sound");
+  const std::string manifest = "Manifest Download Fail", sizes = "FilesizeInfo Download Fail";
+  const Matcher<std::string> tooLong = StartsWith("Answer over ");
+  const struct {
+    std::string path;
+    std::function<Task()> step;
+    std::vector<Matcher<std::string>> errors;
+  } cases[] = {
+      {"Linux/Linux", [&] { return Manager().ManifestFileInfoDownLoad(noteError); }, {manifest, sizes}},
+      {"Linux/bundlefileInfo.data", [&] { return Manager().ManifestFileInfoDownLoad(noteError); }, {sizes}},
+      {"Linux/PreferenceData.csv", [&] { return Manager().PreferenceDataLoad(noteError); }, {tooLong}},
+      {"Linux/DownloadList.csv", [&] { return Manager().DownloadListDataLoad(noteError); }, {tooLong}},
+  };
+  for (const auto& [path, step, expected] : cases) {
+    for (const Fault fault : {Fault::Endless, Fault::HugeLength}) {
+      SCOPED_TRACE(path);
+      StartGame();
+      server.SetFault(path, fault);
+      server.TakeSentBytes();
+      Finish(step());
+      EXPECT_THAT(std::exchange(errors, {}), ElementsAreArray(expected));
+      EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+    }
+    server.SetFault(path, Fault::None);
+  }
+  Finish(Manager().DownloadListDataLoad(noteError));
+  EXPECT_EQ(Manager().DefaultDownloadList().at(0).DownloadBundleName, "Sound");
 }
 
 TEST_F(DownloadTest, ListsAreKeptOnlyWhenTheyParse) {

@@ -152,6 +152,33 @@ TEST_F(LoadingTest, SizesAndFreeSpace) {
   EXPECT_FALSE(ResourceLoad::CheckAvailableSpace(10'485'760));
 }
 
+TEST_F(LoadingTest, ASizeThatNoFileCanHaveNeverFits) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  BundleFileInfo forged;
+  forged._bundleFileinfoList = {{"font", 1000},
+                                {"csvdata", -1},
+                                {"zirizemode", kMost},
+                                {"media/blue song #1", -kMost},
+                                {"sound", 1LL << 51}};
+  Enciphered(dataFolder.Path() / "bundlefileInfo.data", AsBytes(ToJson(forged, engine::JsonStyle::Indented)));
+  StartGame();
+  host.device.freeSpaceMegabytes = 1'000'000;
+
+  const std::tuple<Names, std::optional<std::string>, bool> cases[] = {
+      {{"Font", "Unlisted"}, std::nullopt, true},
+      {{"Font", "CSVData"}, "CSVData", false},
+      // The two would cancel out in the sum.
+      {{"Font", "ZirizeMode", "Media/Blue Song #1"}, "ZirizeMode", false},
+      {{"Sound"}, "Sound", false},
+  };
+  for (const auto& [names, impossible, fits] : cases) {
+    EXPECT_EQ(ResourceLoad::FindImpossibleSize(names), impossible);
+    EXPECT_EQ(ResourceLoad::CheckAvailableSpace(names), fits) << names.back();
+  }
+  EXPECT_FALSE(ResourceLoad::CheckAvailableSpace(std::int64_t{-1}));
+  EXPECT_TRUE(ResourceLoad::CheckAvailableSpace(std::int64_t{0}));
+}
+
 TEST_F(LoadingTest, TablesComeFromEverySource) {
   const auto file = dataFolder.Path() / "my tables/Table.csv";
   Write(file, assets["CSVData/Table.csv"]);

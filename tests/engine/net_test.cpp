@@ -11,7 +11,8 @@ namespace {
 
 using namespace ::testing;
 using namespace std::chrono_literals;
-using Fault = testing_support::ContentServer::Fault;
+using testing_support::ContentServer;
+using Fault = ContentServer::Fault;
 
 class FetchTest : public testing_support::EngineTest {
  protected:
@@ -48,6 +49,35 @@ TEST_F(FetchTest, SpeaksOnlyItsProtocols) {
   EXPECT_THAT(Fetch(url).Error(), HasSubstr("\"file\" not supported"));
   EXPECT_THAT(Fetch("ftp://127.0.0.1/file").Error(), HasSubstr("\"ftp\" not supported"));
   EXPECT_THAT(Fetch(FileUrl(dataFolder.Path() / "missing")).Error(), Not(IsEmpty()));
+}
+
+TEST_F(FetchTest, StopsReadingAsSoonAsTheBodyPassesItsBound) {
+  const std::string file = FileUrl(dataFolder.Path() / "file");
+  const struct {
+    std::string url;
+    Fault fault;
+    std::int64_t mostBytes;
+    std::string error;
+  } cases[] = {
+      {url, Fault::None, 8, ""},
+      {url, Fault::None, 7, "Answer over 7 bytes"},
+      {file, Fault::None, 8, ""},
+      {file, Fault::None, 7, "Answer over 7 bytes"},
+      {url, Fault::Endless, 1000, "Answer over 1000 bytes"},
+      {url, Fault::Endless, 0, "Answer over 0 bytes"},
+      {url, Fault::HugeLength, 1 << 20, "Answer over 1048576 bytes"},
+  };
+  for (const auto& [address, fault, mostBytes, error] : cases) {
+    SCOPED_TRACE(fmt::format("{} bytes of {}", mostBytes, address));
+    server.SetFault("file", fault);
+    {
+      const Fetch fetch(address, mostBytes);
+      EXPECT_EQ(fetch.Error(), error);
+      EXPECT_EQ(fetch.Body().size(), error.empty() ? 8u : 0u);
+    }
+    // What the connection could still hold when the fetch let go, and no more.
+    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+  }
 }
 
 TEST(Url, EncodesAndScreensAddresses) {

@@ -7,6 +7,7 @@
 #include "drive/script.h"
 #include "engine/assets/files.h"
 #include "engine/input/input.h"
+#include "support/content_server.h"
 #include "support/desktop_window.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
@@ -101,6 +102,18 @@ TEST_F(Programs, ASaveOnAFullDiskIsToldAndTheGameGoesOn) {
   EXPECT_EQ(end.status, 0) << end.output;
   EXPECT_EQ(end.output,
             "error: The game was not saved to data/Data/GameData.data: No space left on device\n");
+}
+
+TEST_F(Programs, AServerThatAnswersWithoutEndIsLeftAfterTheSizeOfTheBundle) {
+  fs::copy(BuildDir() / "content", folder.Path() / "served", fs::copy_options::recursive);
+  ContentServer server(folder.Path() / "served");
+  server.SetFault("Linux/sound", ContentServer::Fault::Endless);
+  Write("lobby.txt", "until scene Lobby\n");
+  const std::string size = std::to_string(file_size(folder.Path() / "served/Linux/sound"));
+  ExpectOneLineFailure(
+      fmt::format("zirize-drive --content-url {} lobby.txt", server.Url()),
+      "could not be loaded. Check your connection and restart. (Answer over " + size + " bytes sound)");
+  EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
 }
 
 TEST_F(Programs, AScriptTakesPicturesAndRecords) {

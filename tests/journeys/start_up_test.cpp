@@ -1,11 +1,15 @@
 #include "app/common_utility.h"
 #include "app/game_manager.h"
 #include "audio/sound_manager.h"
+#include "content/bundles/asset_bundle_info.h"
 #include "content_tool/pack/publish.h"
 #include "data/option_data_manager.h"
 #include "data/rules/language_utility.h"
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/assets/aes.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_manifest.h"
 #include "engine/assets/files.h"
 #include "engine/ui/image.h"
 #include "screens/title/login_manager.h"
@@ -41,6 +45,13 @@ class StartUp : public JourneyTest {
     std::string table = Read(file);
     const std::size_t start = table.find(fmt::format("\n{},", key)) + key.size() + 2;
     Write(file, table.replace(start, table.find('\n', start) - start, value));
+  }
+
+  // Deciphers a served file, has it changed, and enciphers the change.
+  void Rewrite(const fs::path& file, const std::function<Bytes(Bytes)>& edit) {
+    const std::string key = options.ReadSettings().Text("fileKey");
+    const std::optional<Bytes> plain = engine::AesDecrypt(ReadFile(file).value(), AsBytes(key));
+    Write(file, AsText(engine::AesEncrypt(edit(plain.value()), AsBytes(key)).value()));
   }
 
   // Launches, and expects the title to stop at that message and to quit when `answer` is pressed.
@@ -188,6 +199,58 @@ TEST_F(StartUp, TooLittleSpaceStopsBeforeTheDownload) {
   host.device.freeSpaceMegabytes = 5;
   ExpectRefusal("not enough free space");
   EXPECT_THAT(ListFiles(dataFolder.Path() / "Bundle"), IsEmpty());
+}
+
+TEST_F(StartUp, AHostileAnswerIsNotReadAndTheCachedBundleStays) {
+  LaunchToLobby();
+  const fs::path manifest = served.Path() / "Linux/Linux", cached = dataFolder.Path() / "Bundle/zirizemode";
+  const std::string honest = Read(manifest), kept = Read(cached);
+  // The server now offers another version of the charts.
+  Rewrite(manifest, [](Bytes plain) {
+    BundleManifest offered =
+        *Bundle::FromMemory(std::move(plain))->Load<BundleManifest>(BundleManifest::kAssetName);
+    std::ranges::find(offered.bundles, "zirizemode", &BundleManifest::Entry::name)->hash =
+        Hash128::Of(AsBytes("other charts")).ToString();
+    return offered.ToBundle();
+  });
+  for (const auto fault : {ContentServer::Fault::Endless, ContentServer::Fault::HugeLength}) {
+    server.SetFault("Linux/zirizemode", fault);
+    server.TakeSentBytes();
+    ExpectRefusal("Answer over");
+    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+    EXPECT_EQ(Read(cached), kept);
+  }
+
+  Write(manifest, honest);
+  server.SetFault("Linux/zirizemode", ContentServer::Fault::None);
+  server.TakeRequests();
+  LaunchToLobby();
+  EXPECT_THAT(server.TakeRequests(), Not(Contains("Linux/zirizemode")));
+}
+
+TEST_F(StartUp, ASizeThatNoFileCanHaveStopsBeforeTheDownload) {
+  host.device.freeSpaceMegabytes = 5;
+  const fs::path sizes = served.Path() / "Linux/bundlefileInfo.data";
+  const std::string honest = Read(sizes);
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  const std::pair<std::map<std::string, std::int64_t>, std::string> forgeries[] = {
+      {{{"sound", -(std::int64_t{1} << 40)}}, "sound"},
+      // Without the two, the rest would fit.
+      {{{"sound", kMost}, {"font", -kMost}}, "font"},
+      {{{"sound", std::int64_t{1} << 62}}, "sound"},
+  };
+  for (const auto& [forged, named] : forgeries) {
+    Write(sizes, honest);
+    Rewrite(sizes, [&](Bytes plain) {
+      BundleFileInfo list = FromJson<BundleFileInfo>(AsText(plain)).value();
+      for (Filesizeinfo& row : list._bundleFileinfoList) {
+        if (forged.contains(row._bundlePath)) row._bundleSize = forged.at(row._bundlePath);
+      }
+      return ToBytes(ToJson(list, JsonStyle::Indented));
+    });
+    ExpectRefusal("Invalid Bundle Size : " + named);
+    EXPECT_THAT(ListFiles(dataFolder.Path() / "Bundle"), IsEmpty());
+  }
 }
 
 TEST_F(StartUp, TheNextStartMendsEveryDamagedBundle) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -41,8 +42,11 @@ class ContentServer::Worker {
   std::condition_variable faultsChanged;
   std::map<std::string, Fault> faults;
   std::vector<std::string> requests;
+  std::atomic<std::size_t> sentBytes = 0;
 
  private:
+  static constexpr std::size_t kFloodPiece = 64 << 10;
+
   void Answer(const std::string& path, httplib::Response& response) {
     const std::lock_guard lock(mutex);
     requests.push_back(path);
@@ -52,6 +56,21 @@ class ContentServer::Worker {
       response.status = 404;
     } else if (fault == Fault::RedirectToFile) {
       response.set_redirect(engine::FileUrl(folder_ / path));
+    } else if ((fault == Fault::Endless || fault == Fault::HugeLength) && !file->empty()) {
+      std::string piece;
+      while (piece.size() < kFloodPiece) piece += engine::AsText(*file);
+      if (fault == Fault::Endless) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [=, this](std::size_t sent, httplib::DataSink& sink) {
+                                                if (!Flood(piece, sent, sink)) sink.done();
+                                                return true;
+                                              });
+      } else {
+        response.set_content_provider(std::size_t{1} << 40, "application/octet-stream",
+                                      [=, this](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                                        return Flood(piece, sent, sink);
+                                      });
+      }
     } else if (fault != Fault::EmptyBody && !file->empty()) {
       std::string body(engine::AsText(*file));
       if (fault == Fault::FlippedByte) body[body.size() / 2] ^= 1;
@@ -62,13 +81,23 @@ class ContentServer::Worker {
     }
   }
 
+  // Answers false once the client is gone or the flood is over.
+  bool Flood(const std::string& piece, std::size_t sent, httplib::DataSink& sink) {
+    if (sent >= kMostFloodBytes || !sink.write(piece.data(), piece.size())) return false;
+    sentBytes += piece.size();
+    return true;
+  }
+
   bool Send(const std::string& path, const std::string& body, Fault fault, httplib::DataSink& sink) {
     const std::size_t half = body.size() / 2;
     if (!sink.write(body.data(), half) || fault == Fault::CutConnection) return false;
+    sentBytes += half;
     std::unique_lock lock(mutex);
     faultsChanged.wait(lock, [&] { return faults[path] != Fault::Stall; });
     lock.unlock();
-    return sink.write(body.data() + half, body.size() - half);
+    if (!sink.write(body.data() + half, body.size() - half)) return false;
+    sentBytes += body.size() - half;
+    return true;
   }
 
   std::filesystem::path folder_;
@@ -88,6 +117,8 @@ void ContentServer::SetFault(const std::string& path, Fault fault) {
   worker_->faults[path] = fault;
   worker_->faultsChanged.notify_all();
 }
+
+std::size_t ContentServer::TakeSentBytes() { return worker_->sentBytes.exchange(0); }
 
 std::vector<std::string> ContentServer::TakeRequests() {
   const std::lock_guard lock(worker_->mutex);

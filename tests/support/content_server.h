@@ -18,7 +18,12 @@ class ContentServer {
     FlippedByte,
     Stall,  // after half of the body, until the fault is changed
     RedirectToFile,
+    // The body over and over, without a length, and a length far past what is sent. Each stops once the
+    // client hangs up, or after kMostFloodBytes.
+    Endless,
+    HugeLength,
   };
+  static constexpr std::size_t kMostFloodBytes = std::size_t{256} << 20;
 
   explicit ContentServer(std::filesystem::path folder);
   ~ContentServer();
@@ -29,6 +34,8 @@ class ContentServer {
   void SetFault(const std::string& path, Fault fault);
   // The paths asked for since the last call.
   std::vector<std::string> TakeRequests();
+  // The bytes of bodies handed to the connections since the last call.
+  std::size_t TakeSentBytes();
 
  private:
   class Worker;

@@ -103,9 +103,13 @@ void AssetBundleInfo::SetBundleFileInfo(std::string_view path, std::int64_t file
 }
 
 std::int64_t AssetBundleInfo::GetBundleFileSize(std::string_view bundleName) const {
+  return FindBundleFileSize(bundleName).value_or(0);
+}
+
+std::optional<std::int64_t> AssetBundleInfo::FindBundleFileSize(std::string_view bundleName) const {
   const auto& rows = _bundleFileinfo._bundleFileinfoList;
   const auto row = std::ranges::find(rows, engine::LowerCase(bundleName), &Filesizeinfo::_bundlePath);
-  return row == rows.end() ? 0 : row->_bundleSize;
+  return row == rows.end() ? std::nullopt : std::optional(row->_bundleSize);
 }
 
 std::int64_t AssetBundleInfo::GetBundleFileSize(const std::vector<std::string>& bundleSizeList) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -41,7 +43,12 @@ struct Filesizeinfo {
 
 // The size of each bundle's file on the content server.
 struct BundleFileInfo {
+  // Past any disk a player may have; more, or less than none, comes only from a damaged or forged list.
+  static constexpr std::int64_t kLargestSize = std::int64_t{1} << 50;
+
   std::vector<Filesizeinfo> _bundleFileinfoList;
+
+  static bool IsPossibleSize(std::int64_t size) { return size >= 0 && size <= kLargestSize; }
 
   bool FileValidCheck(std::string_view path, std::int64_t size) const;
 
@@ -76,6 +83,8 @@ class AssetBundleInfo {
   void SetBundleFileInfo(std::string_view path, std::int64_t fileSize);
   // Names may have capitals. A bundle without a row counts 0.
   std::int64_t GetBundleFileSize(std::string_view bundleName) const;
+  // None for a bundle without a row.
+  std::optional<std::int64_t> FindBundleFileSize(std::string_view bundleName) const;
   std::int64_t GetBundleFileSize(const std::vector<std::string>& bundleSizeList) const;
 
  private:

@@ -16,6 +16,9 @@ namespace {
 using namespace AssetBundles;
 
 constexpr char kNoManifest[] = "Manifest Download Fail";
+// The manifest and the lists are not on the size list, and take a few kilobytes. A bundle that the size list
+// leaves out gets the same bound.
+constexpr std::int64_t kMostUnlistedBytes = 8 << 20;
 
 std::string AddressOf(std::string_view fileName) {
   return fmt::format("{}{}/{}", AssetBundleUtility::BundleServerURL(), AssetBundleUtility::GetPlatformName(),
@@ -32,7 +35,7 @@ std::shared_ptr<BundleManifest> ReadManifest(const Bytes& enciphered) {
 template <class Table>
 Task LoadList(std::string_view fileName, Table (*deserialize)(std::string_view), Table* table,
               AssetBundleManager::TextCallback errorCallback) {
-  const Fetch fetch(AddressOf(fileName));
+  const Fetch fetch(AddressOf(fileName), kMostUnlistedBytes);
   while (!fetch.IsDone()) co_await NextFrame();
 
   std::string error = fetch.Error();
@@ -64,7 +67,7 @@ Task AssetBundleManager::FetchManifestAndSizes() {
   _manifestDownloadDone = _filesizeInfoDownloadDone = false;
 
   const std::string address = AddressOf(AssetBundleUtility::GetPlatformName());
-  const Fetch manifest(address);
+  const Fetch manifest(address, kMostUnlistedBytes);
   while (!manifest.IsDone()) co_await NextFrame();
   if (!manifest.Error().empty()) {
     console::Warning("{}\nError : {}", address, manifest.Error());
@@ -73,7 +76,7 @@ Task AssetBundleManager::FetchManifestAndSizes() {
   _assetBundleManifest = ReadManifest(manifest.Body());
   _manifestDownloadDone = _assetBundleManifest != nullptr;
 
-  const Fetch sizes(AddressOf(kSizeListFileName));
+  const Fetch sizes(AddressOf(kSizeListFileName), kMostUnlistedBytes);
   while (!sizes.IsDone()) co_await NextFrame();
   _filesizeInfoDownloadDone = sizes.Error().empty() && !_cache.Info().ReplaceBundleSizeFile(sizes.Body());
 }
@@ -125,7 +128,10 @@ TaskOf<std::optional<std::string>> AssetBundleManager::FetchBundle(std::string b
   const Hash128 hash = _assetBundleManifest->HashOf(name);
   if (BundleInfo().GetBundleHash(name) == hash && ResourceLoad::IsCached(bundleName)) co_return std::nullopt;
 
-  const Fetch fetch(AddressOf(name));
+  // A body longer than the size list says is not that bundle, and is not read to its end.
+  const std::int64_t mostBytes =
+      std::max<std::int64_t>(BundleInfo().FindBundleFileSize(name).value_or(kMostUnlistedBytes), 0);
+  const Fetch fetch(AddressOf(name), mostBytes);
   while (!fetch.IsDone()) {
     progressCallback(fetch.Progress());
     if (!GameManager::NetworkState().IsOnLine()) co_return "Network NotReachable";

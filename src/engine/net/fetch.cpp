@@ -34,7 +34,8 @@ double GameClock() { return Runtime::CurrentOrNull() ? Runtime::Current().RealTi
 // thread only reads `progress`, and may ask it to stop.
 class Fetch::Transfer {
  public:
-  Transfer(const std::string& url, std::chrono::milliseconds stallLimit) : stallLimit_(stallLimit) {
+  Transfer(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit)
+      : mostBytes_(mostBytes), stallLimit_(stallLimit) {
     static const CurlLibrary library;
     multi_.reset(curl_multi_init());
     easy_.reset(curl_easy_init());
@@ -71,18 +72,28 @@ class Fetch::Transfer {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorDetail_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // Refuses an announced length that is too long before the body comes. 0 would mean no limit.
+    if (mostBytes_ > 0 && mostBytes_ != kNoByteLimit)
+      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{mostBytes_});
   }
+
+  bool IsPastLimit(std::int64_t length) const { return length > mostBytes_; }
 
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* context) {
     auto& self = *static_cast<Transfer*>(context);
+    curl_off_t length = 0;
+    curl_easy_getinfo(self.easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    // Any answer other than `size` ends the transfer.
+    if (self.IsPastLimit(std::max<std::int64_t>(length, self.body.size() + size))) {
+      self.tooLong_ = true;
+      return 0;
+    }
     try {
       self.body.insert(self.body.end(), data, data + size);
     } catch (const std::bad_alloc&) {
       return 0;
     }
     self.lastByte_ = RealClock::now();
-    curl_off_t length = 0;
-    curl_easy_getinfo(self.easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0) self.progress = std::min(1.0f, static_cast<float>(self.body.size()) / length);
     return size;
   }
@@ -107,11 +118,14 @@ class Fetch::Transfer {
 
   std::string Describe(CURLcode result) const {
     if (result == CURLE_OK) return {};
+    if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) return fmt::format("Answer over {} bytes", mostBytes_);
     return errorDetail_[0] ? errorDetail_ : curl_easy_strerror(result);
   }
 
   std::promise<void> promise_;
-  std::chrono::milliseconds stallLimit_;
+  const std::int64_t mostBytes_;
+  const std::chrono::milliseconds stallLimit_;
+  bool tooLong_ = false;
   RealClock::time_point lastByte_ = realStart;
   char errorDetail_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
@@ -121,7 +135,10 @@ class Fetch::Transfer {
 };
 
 Fetch::Fetch(const std::string& url, std::chrono::milliseconds stallLimit)
-    : transfer_(std::make_unique<Transfer>(url, stallLimit)) {}
+    : Fetch(url, kNoByteLimit, stallLimit) {}
+
+Fetch::Fetch(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit)
+    : transfer_(std::make_unique<Transfer>(url, mostBytes, stallLimit)) {}
 
 Fetch::~Fetch() = default;
 

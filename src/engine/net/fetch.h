@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +19,13 @@ namespace engine {
 class Fetch {
  public:
   static constexpr std::chrono::seconds kStallLimit{30};
+  static constexpr std::int64_t kNoByteLimit = std::numeric_limits<std::int64_t>::max();
 
   // Fails once `stallLimit` of real time passes without a byte.
   explicit Fetch(const std::string& url, std::chrono::milliseconds stallLimit = kStallLimit);
+  // Also fails, without reading on, as soon as the body is announced or found to be longer than `mostBytes`,
+  // so that a hostile answer cannot fill the memory.
+  Fetch(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit = kStallLimit);
   ~Fetch();
 
   // Where game time runs faster than real time, this waits for the end or for real time to catch up, so that

@@ -231,6 +231,10 @@ Task LoginManager::Finish() {
 Task LoginManager::ResourceDownload(std::vector<std::string> downloadList) {
   if (!downloadList.empty()) {
     OnDownloadStart();
+    // Such a size would slip a download past the test below; it is the server's fault, not the disk's.
+    if (const std::optional<std::string> name = ResourceLoad::FindImpossibleSize(downloadList)) {
+      co_return ErrorMsgProcess("Invalid Bundle Size : " + *name);
+    }
     if (!ResourceLoad::CheckAvailableSpace(downloadList)) {
       co_return GiveUp(LanguageUtility::GetDescription("STORAGE_FULL_ERR"));
     }
