@@ -111,7 +111,7 @@ TEST_F(IngameCommands, ARunGivesItsResultAndIsSaved) {
 
     Relaunch();
     EXPECT_THAT(Songs().MusicInfoList, ElementsAre(c.recordAfter));
-    EXPECT_EQ(Player().Level, c.result.curLevel);
+    EXPECT_EQ(Player().Level, std::max(c.result.curLevel, 1)) << "a level below the table loads as the first";
     EXPECT_EQ(Player().Exp, c.result.curExp);
     EXPECT_EQ(Player().Gold, 500 + c.result.getBonusPoint + c.result.levelUpRewardGold);
     EXPECT_EQ(Player().Ap, 5 + c.result.levelUpRewardAp);

@@ -72,6 +72,14 @@ TEST_F(Rules, ASecretSongOpensByTheOtherSongsOfItsGroup) {
   EXPECT_FALSE(isOpen());
 }
 
+TEST_F(Rules, TheOpenSongsOfLevelsEndWithTheGroupTable) {
+  using MusicGroupInfoUtility::OpenSongsOfGroups;
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  EXPECT_THAT(OpenSongsOfGroups(1, 1), ElementsAre(kFirstSong, kSecondSong));
+  EXPECT_EQ(OpenSongsOfGroups(kMin, kMax), OpenSongsOfGroups(1, 1));
+  EXPECT_THAT(OpenSongsOfGroups(2, kMax), ElementsAre());
+}
+
 TEST_F(Rules, HomeOffersTheLatestSongWithTheLeastProgress) {
   EXPECT_EQ(Songs().GetHomeDefaultPlayMusicIndex(), 1);
   Earn(5, 1);

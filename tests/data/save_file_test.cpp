@@ -134,6 +134,84 @@ TEST_F(SaveFileTest, EveryKindOfPackedTimeIsRead) {
   }
 }
 
+// A number is kept where the game can use it, and brought to the nearest end of that range where it cannot.
+TEST_F(SaveFileTest, EveryNumberIsBroughtIntoWhatTheGameCanUse) {
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  constexpr std::int64_t kLongMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+  const nlohmann::json base = nlohmann::json::parse(R"({
+    "_playerInfoData": {"IsFirstLogin": false, "Level": 2, "Exp": 0, "Ap": 5, "Gold": 500, "Ruby": 20},
+    "_musicInfoData": {"_musicInfos": [
+      {"MusicIndex": 1, "GetStar": 1, "GetCrown": 0, "MaxScore": 70, "MaxSpeedUpStep": 2, "IsLike": true,
+       "IsBonus": true, "RemainAdCount": 3}]},
+    "_specialMusicInfoData": {"_specialMusicInfos": [
+      {"MusicIndex": 4, "IsUnlock": true, "HighlightPlayCount": 2, "_nextHighlightPlayTime": 0}]}})");
+  constexpr const char* kPlayer = "/_playerInfoData/";
+  constexpr const char* kSong = "/_musicInfoData/_musicInfos/0/";
+  constexpr const char* kSpecial = "/_specialMusicInfoData/_specialMusicInfos/0/";
+  const struct {
+    const char* record;
+    const char* member;
+    std::int64_t saved, loaded;
+    int level = 2;  // needs 200 to leave; 4 is the top
+  } kCases[] = {
+      {kPlayer, "Level", kMin, 1},
+      {kPlayer, "Level", 0, 1},
+      {kPlayer, "Level", 4, 4},
+      {kPlayer, "Level", 5, 4},
+      {kPlayer, "Level", kMax, 4},
+      {kPlayer, "Exp", kMin, 0},
+      {kPlayer, "Exp", -1, 0},
+      {kPlayer, "Exp", 199, 199},
+      {kPlayer, "Exp", 200, 199},
+      {kPlayer, "Exp", kMax, 199},
+      {kPlayer, "Exp", 50, 0, 4},
+      {kPlayer, "Ap", kMin, 0},
+      {kPlayer, "Ap", kMax, kMax},
+      {kPlayer, "Gold", kMin, 0},
+      {kPlayer, "Gold", -1, 0},
+      {kPlayer, "Gold", kMax, kMax},
+      {kPlayer, "Ruby", kMin, 0},
+      {kPlayer, "Ruby", kMax, kMax},
+      {kSong, "MusicIndex", kMin, kMin},
+      {kSong, "MusicIndex", 0, 0},
+      {kSong, "MusicIndex", kMax, kMax},
+      {kSong, "GetStar", kMin, 0},
+      {kSong, "GetStar", 3, 3},
+      {kSong, "GetStar", 4, 3},
+      {kSong, "GetStar", kMax, 3},
+      {kSong, "GetCrown", kMin, 0},
+      {kSong, "GetCrown", 3, 3},
+      {kSong, "GetCrown", kMax, 3},
+      {kSong, "MaxScore", kMin, 0},
+      {kSong, "MaxScore", kMax, kMax},
+      {kSong, "MaxSpeedUpStep", kMin, 0},
+      {kSong, "MaxSpeedUpStep", kMax, kMax},
+      {kSong, "RemainAdCount", kMin, 0},
+      {kSong, "RemainAdCount", 0, 0},
+      {kSong, "RemainAdCount", kMax, kMax},
+      {kSpecial, "MusicIndex", kMin, kMin},
+      {kSpecial, "MusicIndex", kMax, kMax},
+      {kSpecial, "HighlightPlayCount", kMin, 0},
+      {kSpecial, "HighlightPlayCount", 0, 0},
+      {kSpecial, "HighlightPlayCount", kMax, kMax},
+      {kSpecial, "_nextHighlightPlayTime", kLongMin, kLongMin},
+      {kSpecial, "_nextHighlightPlayTime", kLongMax, kLongMax},
+  };
+  for (const auto& [record, member, saved, loaded, level] : kCases) {
+    SCOPED_TRACE(fmt::format("{}{} {}", record, member, saved));
+    const nlohmann::json::json_pointer at(std::string(record) + member);
+    nlohmann::json document = base, expected = base;
+    document["_playerInfoData"]["Level"] = expected["_playerInfoData"]["Level"] = level;
+    document[at] = saved;
+    expected[at] = loaded;
+    WriteWithOpenSsl(document.dump());
+    Relaunch();
+    SaveFile().SaveGameData();
+    EXPECT_EQ(nlohmann::json::parse(ReadWithOpenSsl()), expected);
+  }
+}
+
 TEST_F(SaveFileTest, DamagedOnesAreAllKeptAndThePlayerStartsAfresh) {
   const fs::path path = SaveFile().SavePath();
   const std::function<void()> damages[] = {

@@ -1,5 +1,7 @@
 #include "data/rules/music_group_info_utility.h"
 
+#include <algorithm>
+
 #include "data/rules/music_info_utility.h"
 #include "data/rules/row_lookup.h"
 #include "data/state/data_manager.h"
@@ -41,7 +43,9 @@ bool IsOpenGroupSecretMusic(int groupIndex, int secretMusicIndex) {
 
 std::vector<int> OpenSongsOfGroups(int first, int last) {
   std::vector<int> songs;
-  for (int groupIndex = first; groupIndex <= last; ++groupIndex) {
+  // Only the table's groups have songs, whatever the level asks for.
+  const int lastGroup = static_cast<int>(std::min<std::int64_t>(last, std::ssize(MusicGroupInfoTableData())));
+  for (int groupIndex = std::max(first, 1); groupIndex <= lastGroup; ++groupIndex) {
     const auto* group = GetMusicGroupInfoData(groupIndex);
     if (!group || !group->Use) continue;
     for (const int musicIndex : group->MusicIndex) {

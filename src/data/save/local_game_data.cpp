@@ -73,6 +73,8 @@ void LocalGameData::Load() const {
   _playerInfoData.LoadDataUpdate();
   _musicInfoData.LoadDataUpdate();
   _specialMusicInfoData.LoadDataUpdate();
+  // A file may hold any number that its format can, whoever wrote it.
+  DataManager::BringIntoRange();
 }
 
 void LocalGameData::DefaultData() {

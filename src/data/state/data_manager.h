@@ -13,6 +13,13 @@ inline GameData::PlayerInfoData& PlayerInfo() { return engine::Service<GameData:
 inline GameData::MusicInfoData& MusicInfo() { return engine::Service<GameData::MusicInfoData>(); }
 inline SpecialMusicInfoData& SpecialMusicInfo() { return engine::Service<SpecialMusicInfoData>(); }
 
+// Brings every number of the state into what the game can use of it. Needs the design tables.
+inline void BringIntoRange() {
+  PlayerInfo().BringIntoRange();
+  MusicInfo().BringIntoRange();
+  SpecialMusicInfo().BringIntoRange();
+}
+
 // The developer panel's reset. It leaves the player's progress alone.
 inline void Clear() {}
 

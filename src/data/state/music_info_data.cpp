@@ -15,6 +15,15 @@ bool IsClosedSecret(const MusicInfo& progress) {
 
 }  // namespace
 
+void MusicInfo::BringIntoRange() {
+  GetStar = std::clamp(GetStar, 0, kMaxPoints);
+  GetCrown = std::clamp(GetCrown, 0, kMaxPoints);
+  MaxScore = std::max(MaxScore, 0);
+  MaxSpeedUpStep = std::max(MaxSpeedUpStep, 0);
+  // More than the table asks for now counts as that many when it is used.
+  RemainAdCount = std::max(RemainAdCount, 0);
+}
+
 const MusicInfo* MusicInfoData::GetMusicInfo(int musicIndex) const {
   return FirstRowWith(MusicInfoList, &MusicInfo::MusicIndex, musicIndex);
 }
@@ -46,6 +55,10 @@ void MusicInfoData::SetMusicLike(int musicIndex, bool isLike) {
 
 void MusicInfoData::SetRemainAdCount(int musicIndex, int count) {
   GetOrAddMusicInfo(musicIndex).RemainAdCount = count;
+}
+
+void MusicInfoData::BringIntoRange() {
+  for (MusicInfo& progress : MusicInfoList) progress.BringIntoRange();
 }
 
 int MusicInfoData::GetHomeDefaultPlayMusicIndex() const {

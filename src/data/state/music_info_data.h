@@ -22,6 +22,8 @@ struct MusicInfo {
   int RemainAdCount = 3;
 
   std::int64_t Points() const { return std::int64_t{GetStar} + GetCrown; }
+  // Stars and crowns into 0 to 3, the other numbers to no less than 0.
+  void BringIntoRange();
   bool operator==(const MusicInfo&) const = default;
 };
 
@@ -42,6 +44,8 @@ class MusicInfoData {
   void SetMusicLike(int musicIndex, bool isLike);
   void SetRemainAdCount(int musicIndex, int count);
   void Clear() { MusicInfoList.clear(); }
+  // Every record. A record of a song that the table lacks is kept: every reader skips it.
+  void BringIntoRange();
 
   // The song that the home page offers: the one with the least progress.
   int GetHomeDefaultPlayMusicIndex() const;

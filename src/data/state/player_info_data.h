@@ -17,6 +17,9 @@ struct PlayerInfoData {
   void SetFirstLogin(bool value) { IsFirstLogin = value; }
   // Also looks up MaxExp.
   void SetLevel(int level);
+  // Brings each number into what the game can use: the level into the level table, the experience into the
+  // level, the purses to no debt. Numbers already there stay as they are.
+  void BringIntoRange();
 };
 
 }  // namespace Melvo::GameData

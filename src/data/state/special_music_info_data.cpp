@@ -20,6 +20,8 @@ TimeSpan SpecialMusicInfo::NextHighlightPlayRemaindTime() const {
   return std::max(NextHighlightPlayTime - DateTime::Now(), TimeSpan::zero());
 }
 
+void SpecialMusicInfo::BringIntoRange() { HighlightPlayCount = std::max(HighlightPlayCount, 0); }
+
 SpecialMusicInfo* SpecialMusicInfoData::GetSpecialMusicInfo(int musicIndex) {
   return FirstRowWith(SpecialMusicInfoList, &SpecialMusicInfo::MusicIndex, musicIndex);
 }
@@ -29,6 +31,10 @@ SpecialMusicInfo& SpecialMusicInfoData::GetOrAddSpecialMusicInfo(int musicIndex)
   auto& added = SpecialMusicInfoList.emplace_back();
   added.MusicIndex = musicIndex;
   return added;
+}
+
+void SpecialMusicInfoData::BringIntoRange() {
+  for (SpecialMusicInfo& record : SpecialMusicInfoList) record.BringIntoRange();
 }
 
 std::vector<SpecialMusicInfo> SpecialMusicInfoData::UnLockSpecialMusicInfoList() const {

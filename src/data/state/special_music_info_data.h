@@ -21,6 +21,8 @@ class SpecialMusicInfoData {
     bool IsValidHighlightPlay();
     // Never negative.
     TimeSpan NextHighlightPlayRemaindTime() const;
+    // No fewer than 0 plays. The refill time stays as it is, however far ahead.
+    void BringIntoRange();
   };
 
   // In order of creation.
@@ -43,6 +45,8 @@ class SpecialMusicInfoData {
   // Takes away the plays of an existing record until `time`.
   void SetHighlightNextPlayTime(int musicIndex, DateTime time);
   void Clear() { SpecialMusicInfoList.clear(); }
+  // Every record. A record of a song that the table lacks is kept: every reader skips it.
+  void BringIntoRange();
 };
 
 }  // namespace Melvo
