@@ -27,7 +27,8 @@ void LowLatencySound::PlayLowLatencyAudio(FXSound sound, float volume) {
   if (index == kDropSample || loaded == _lowLatencyClips.end()) return;
 
   const auto& clip = loaded->second;
-  SetLowLatencyTrack(clip->Length(), _player.value().Play(clip, {.track = index, .volume = volume}), sound);
+  SetLowLatencyTrack(clip->Length(),
+                     _player.value().Play(clip, {.track = index, .volume = volume * _masterVolume}), sound);
 }
 
 int LowLatencySound::GetEmptyLowLatencyTrackIndex(FXSound sound) {

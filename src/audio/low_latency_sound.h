@@ -23,7 +23,7 @@ struct LowLatencyTrackInfo {
 };
 
 // The half of the sound manager that plays the guitar: a bank of low-latency tracks, and the test at start-up
-// that finds out which of them can be used. No volume option applies to these tracks.
+// that finds out which of them can be used. Of the volume options only the master applies to these tracks.
 class LowLatencySound {
  public:
   static constexpr int _androidMaxTrackCount = 14;
@@ -39,8 +39,10 @@ class LowLatencySound {
   void LoadLowLatencyAudio(FXSound sound, std::shared_ptr<AudioClip> ac);
   void RemoveLowLatencyAudio(FXSound sound) { _lowLatencyClips.erase(sound); }
   void UnloadLowLatencyAudio() { _lowLatencyClips.clear(); }
-  // Allocates nothing.
+  // At `volume` times the master volume of that moment. Allocates nothing.
   void PlayLowLatencyAudio(FXSound sound, float volume);
+  // Samples that are already playing keep their volume.
+  void SetLowLatencyMasterVolume(float master) { _masterVolume = master; }
 
   // The bank.
   // A free track, or else the oldest, which it stops. kAnyTrack when none is valid; or kDropSample.
@@ -91,6 +93,7 @@ class LowLatencySound {
   int _standardMaxTrackCount = 0;
   int _roopCount = 0;
   bool _bCompleteLowLatencyAnalyze = false;
+  float _masterVolume = 1;  // until the options are read
 };
 
 }  // namespace Melvo

@@ -119,7 +119,7 @@ PooledAudio* SoundManager::TakePlayMusic(FXSound entry) {
 void SoundManager::FollowMusicVolume(AudioSource& source) {
   std::erase_if(_musicSources, [&](const Ref<AudioSource>& known) { return !known || known == &source; });
   _musicSources.emplace_back(source);
-  source.SetVolume(_bgmVolume);
+  source.SetVolume(_bgmVolume * _musicFade);
 }
 
 void SoundManager::ClearAudioSource(AudioSource* audioSource) {
@@ -134,11 +134,33 @@ void SoundManager::ClearBGMSound() {
   ClearAudioSource(_globalInstrumentBGMAudioSource);
 }
 
+void SoundManager::FadeMusic(float level) {
+  _musicFade = std::clamp(level, 0.0f, 1.0f);
+  ApplyMusicVolume();
+}
+
+void SoundManager::StopMusic() {
+  for (AudioSource* source : _musicSources) {
+    if (source) source->Stop();
+  }
+  FadeMusic(1);
+}
+
+void SoundManager::ApplyMusicVolume() {
+  for (AudioSource* source : _musicSources) {
+    if (source) source->SetVolume(_bgmVolume * _musicFade);
+  }
+}
+
 void SoundManager::ChangeBGMVolume(float masterValue, float value) {
   _bgmVolume = masterValue * value;
-  for (AudioSource* source : _musicSources) {
-    if (source) source->SetVolume(_bgmVolume);
-  }
+  SetLowLatencyMasterVolume(masterValue);
+  ApplyMusicVolume();
+}
+
+void SoundManager::ChangeSFXVolume(float masterValue, float value) {
+  _sfxVolume = masterValue * value;
+  SetLowLatencyMasterVolume(masterValue);
 }
 
 void SoundManager::ChangeMasterVolume(float bgmValue, float sfxValue, float value) {

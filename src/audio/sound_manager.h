@@ -58,10 +58,15 @@ class SoundManager : public LowLatencySound {
   void FollowMusicVolume(AudioSource& source);
   void ClearAudioSource(AudioSource* audioSource);
   void ClearBGMSound();
+  // A scene's fade-out takes all music down with the picture: at 1 it plays at the music volume, at 0 it is
+  // silent.
+  void FadeMusic(float level);
+  // The end of that fade: all music stops, and what plays next has the music volume again.
+  void StopMusic();
 
-  // Volumes.
+  // Volumes. The master volume reaches the guitar too.
   void ChangeBGMVolume(float masterValue, float value);
-  void ChangeSFXVolume(float masterValue, float value) { _sfxVolume = masterValue * value; }
+  void ChangeSFXVolume(float masterValue, float value);
   void ChangeMasterVolume(float bgmValue, float sfxValue, float value);
   float BGMVolume() const { return _bgmVolume; }
   float SFXVolume() const { return _sfxVolume; }
@@ -76,6 +81,7 @@ class SoundManager : public LowLatencySound {
   bool CanPlay(FXSound entry) const { return entry != FXSound::None && _defaultSoundLoadComplete; }
   void SetUpPool();
   Ref<AudioSource> CreatePooledSource();
+  void ApplyMusicVolume();
 
   Ref<Node> _globalAudioObj;
   Ref<AudioSource> _globalAudioSource;
@@ -93,6 +99,7 @@ class SoundManager : public LowLatencySound {
   bool _defaultSoundLoadComplete = false;
   float _bgmVolume = 0;
   float _sfxVolume = 0;
+  float _musicFade = 1;
 };
 
 // The short way to a sound. Each ignores `None`.

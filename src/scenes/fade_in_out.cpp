@@ -1,5 +1,6 @@
 #include "scenes/fade_in_out.h"
 
+#include "audio/sound_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
@@ -18,9 +19,13 @@ void FadeInOut::SetFadeInOut(bool isFadeIn) {
         _fadeImage->SetEnabled(true);
         (isFadeIn ? _fadeInStart : _fadeOutStart).Execute();
       })
-      .OnUpdate([this](float alpha) { _fadeImage->color.a = alpha; })
+      .OnUpdate([this, isFadeIn](float alpha) {
+        _fadeImage->color.a = alpha;
+        if (!isFadeIn) SoundManager::Instance().FadeMusic(1 - alpha);
+      })
       .OnComplete([this, isFadeIn] {
         if (isFadeIn) _fadeImage->SetEnabled(false);
+        if (!isFadeIn) SoundManager::Instance().StopMusic();
         (isFadeIn ? _fadeInEnd : _fadeOutEnd).Execute();
         _isFade = false;
       });

@@ -9,7 +9,8 @@ class Image;
 
 namespace Melvo {
 
-// Covers and uncovers a scene, in game time. After a fade-out the screen stays covered and takes no touches.
+// Covers and uncovers a scene, in game time. A fade-out takes the music down with it, and stops it at the
+// end; the screen then stays covered and takes no touches.
 class FadeInOut : public Component {
  public:
   Link<Image> _fadeImage;

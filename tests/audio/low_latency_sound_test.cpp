@@ -106,12 +106,23 @@ TEST_F(LowLatencySoundTest, TheUnmeasuredVariantTakesEveryTrack) {
   EXPECT_EQ(sound.GetRealLowLatencyTrackMaxCount(), kTracks);
 }
 
-TEST_F(LowLatencySoundTest, ASampleSoundsAtOnceWhateverTheOptionsAndTheTest) {
-  sound.ChangeMasterVolume(0, 0.2f, 1);
-  sound.LoadLowLatencyAudio(FXSound::A2_6, LevelClip(0.5f));
-  sound.PlayLowLatencyAudio(FXSound::A2_7, 1);
-  sound.PlayLowLatencyAudio(FXSound::A2_6, 0.8f);
-  EXPECT_NEAR(Listen(mixer, 0.001).front(), 0.4f, 0.001f);
+// Before the test has run, and whatever the music and effect volumes; only the master volume counts.
+TEST_F(LowLatencySoundTest, ASampleSoundsAtOnceAtTheMasterVolume) {
+  sound.LoadLowLatencyAudio(FXSound::A2_6, LevelClip(0.5f, 0.1));
+  const struct {
+    float music, effects, master, heard;
+  } kCases[] = {{0, 0.2f, 1, 0.4f}, {1, 1, 0.5f, 0.2f}, {1, 1, 0, 0}};
+  for (const auto& volumes : kCases) {
+    SCOPED_TRACE(volumes.master);
+    sound.ChangeMasterVolume(volumes.music, volumes.effects, volumes.master);
+    sound.PlayLowLatencyAudio(FXSound::A2_7, 1);
+    sound.PlayLowLatencyAudio(FXSound::A2_6, 0.8f);
+    EXPECT_NEAR(Listen(mixer, 0.001).front(), volumes.heard, 0.001f);
+    sound.ChangeBGMVolume(1, 1);
+    sound.ChangeSFXVolume(1, 1);
+    EXPECT_NEAR(Listen(mixer, 0.001).front(), volumes.heard, 0.001f) << "a sample keeps its volume";
+    Run(0.2);
+  }
 }
 
 TEST_F(LowLatencySoundTest, AFullBankCutsItsOldestSampleWithoutAClick) {

@@ -11,6 +11,7 @@
 #include "support/desktop_window.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
+#include "support/midi_bytes.h"
 #include "support/process.h"
 #include "support/virtual_display.h"
 
@@ -122,6 +123,18 @@ TEST_F(Programs, AScriptTakesPicturesAndRecords) {
   EXPECT_EQ(end.status, 0) << end.output;
   EXPECT_GT(file_size(folder.Path() / "title.png"), 20'000u);
   EXPECT_GT(file_size(folder.Path() / "title.wav"), 48'000u * 4);
+}
+
+TEST_F(Programs, TheChartCommandReadsATrackWhoseChunkStatesMoreThanTheFileHolds) {
+  engine::Bytes midi = MidiFile({NoteTrack(24, 100, 0, 240), NoteTrack(17, 1, 240, 480)});
+  const auto lastTrack = std::ranges::find_end(midi, std::string_view("MTrk")).begin();
+  std::ranges::fill(lastTrack + 4, lastTrack + 8, 0xFF);
+  Write("in.mid", engine::AsText(midi));
+
+  const Process::End end = Process(folder, "zirize-content chart in.mid out.json").Wait();
+  EXPECT_EQ(end.status, 0) << end.output;
+  const auto chart = nlohmann::json::parse(std::ifstream(folder.Path() / "out.json"), nullptr, false);
+  EXPECT_EQ(chart.value("ZirizeNoteList", nlohmann::json::array()).size(), 2u) << chart;
 }
 
 TEST_F(Programs, TheGameReachesTheLobbyInAWindowAndKeepsASecondOneOut) {

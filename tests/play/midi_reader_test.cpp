@@ -88,16 +88,25 @@ TEST_F(MidiReaderTest, RejectsABadHeader) {
   EXPECT_TRUE(reader.MidiTracks().empty());
 }
 
+TEST_F(MidiReaderTest, ATrackEndsAtItsEndOfTrackEventWhateverLengthItsChunkStates) {
+  constexpr int kChunkLength = 18;
+  const Bytes file = MidiFile({{0, 0x90, 60, 100}});
+  const Bytes stated[] = {{0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 9}, {0, 0, 0, 0}};
+  for (const Bytes& length : stated) {
+    Bytes told = file;
+    std::ranges::copy(length, told.begin() + kChunkLength);
+    ASSERT_TRUE(reader.ReadMidiBytes(told));
+    EXPECT_THAT(Outline(*reader.MidiTracks().at(0)), ElementsAre(Pair(0, 0x90), Pair(0, 0xFF)));
+  }
+}
+
 TEST_F(MidiReaderTest, ThrowsForADamagedFile) {
   Bytes endlessRests;
   for (int i = 0; i < 9; ++i) endlessRests.insert(endlessRests.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0xF8});
   constexpr int kTrackCount = 11;
-  constexpr int kChunkLength = 18;
 
   const std::pair<Bytes, const char*> cases[] = {
       {With(MidiFile({{}}), kTrackCount, 2), "ends too early"},
-      {With(MidiFile({{}}), kChunkLength, 0xFF), "ends too early"},
-      {With(MidiFile({{}}), kChunkLength + 3, 5), "ends too early"},
       {MidiFile({{0, 0xF0, 0xFF, 0xFF, 0xFF, 0x7F}}), "ends too early"},
       {MidiFile({{0x81, 0x80, 0x80, 0x80, 0, 0xF8}}), "more than four bytes"},
       {MidiFile({endlessRests}), "too many ticks"},

@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 #include "app/network_reachability_state.h"
+#include "audio/sound_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,12 +10,14 @@
 #include "services/analytics_manager.h"
 #include "services/packet/packet_manager.h"
 #include "support/analytics_events.h"
+#include "support/listening.h"
 #include "support/scene_test.h"
 
 namespace Melvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 
 class SceneChange : public testing_support::SceneTest {
  protected:
@@ -98,6 +101,35 @@ TEST_F(SceneChange, AFadeRunsInGameTimeAndOnlyAFadeInUncovers) {
   Run(kFadeTime);
   EXPECT_TRUE(fade._fadeImage->IsEnabled());
   EXPECT_EQ(fade._fadeImage->color, kBlack);
+}
+
+TEST_F(SceneChange, AFadeOutTakesTheMusicDownWithThePictureAndStopsItAtTheEnd) {
+  SoundManager& sound = SoundManager::Instance();
+  sound.Initialize();
+  sound.ChangeMasterVolume(0.5f, 1, 1);
+  Mixer& mixer = Service<Mixer>();
+  auto& own = Scene().GetNode().Add<AudioSource>();
+  sound.FollowMusicVolume(own);
+  for (AudioSource* music : {sound.GlobalBGM(), &own}) {
+    music->SetClip(testing_support::LevelClip(0.4f, 10));
+    music->Play();
+  }
+  EXPECT_NEAR(testing_support::SettledLevel(mixer), 0.4f, 0.001f);
+
+  FadeOutTo(SceneType::Lobby);
+  std::vector<float> levels;
+  for (int step = 0; step < 5; ++step) {
+    Run(kFadeTime / 5);
+    levels.push_back(testing_support::Listen(mixer, 0.001).back());
+  }
+  EXPECT_THAT(levels, ElementsAre(FloatNear(0.32f, 0.03f), FloatNear(0.24f, 0.03f), FloatNear(0.16f, 0.03f),
+                                  FloatNear(0.08f, 0.03f), 0));
+  ASSERT_TRUE(Reaches("Lobby"));
+
+  // The next scene's music plays at the music volume.
+  sound.GlobalBGM()->SetClip(testing_support::LevelClip(0.4f));
+  sound.GlobalBGM()->Play();
+  EXPECT_NEAR(testing_support::SettledLevel(mixer), 0.2f, 0.001f);
 }
 
 TEST_F(SceneChange, TheLoadingTextRestsOnThreeDotsAndStartsAfresh) {

@@ -111,10 +111,10 @@ void FindNextTrack(ByteReader& in) {
   while (!in.Match(TrackHeaderID)) continue;
 }
 
-// The length that its chunk states must lie within the file, but it is its end-of-track event that ends a
-// track.
+// A track ends at its end-of-track event, whatever length its chunk states; every read is checked against the
+// end of the file all the same.
 Track ReadNextTrack(ByteReader& in) {
-  in.Require(in.ChunkLength());
+  in.ChunkLength();
 
   Track track;
   int runningStatus = 0;

@@ -1,5 +1,7 @@
 // The play controller: what a judgement means, and the points, stars and crowns that follow from it.
 
+#include <algorithm>
+
 #include "play/field/lane_flash.h"
 #include "play/run/zirize_game_mode.h"
 #include "play/tiles/auto_play_utility.h"
@@ -108,17 +110,21 @@ int ZirizeGameMode::GetNoteScorePoint(const ZirizeNoteInfo& noteInfo) {
 int ZirizeGameMode::GetNextStepRemaindScoreCount() const {
   if (_playInfo->GetCrown() == PlayInfo::kMaxPoints) return 0;
   const int lastHit = _playInfo->LastHitNoteIndex();
-  // After the last note, the count begins with the next pass.
-  const int fromTick = lastHit < _lastNoteIndex ? Chart()[lastHit].StartTick : -1;
+  // After the last note, the count begins with the next pass, at its first tile: an event before that tile
+  // belongs to the pass that has ended.
+  const bool isNextPass = lastHit >= _lastNoteIndex;
+  const int fromTick = isNextPass ? std::ranges::find_if(Chart(), &ZirizeNoteInfo::IsPlayable)->StartTick
+                                  : Chart()[lastHit].StartTick;
   int points = 0;
   for (int i = 0; i < std::ssize(Chart()); ++i) {
     const ZirizeNoteInfo& note = Chart()[i];
     if (note.StartTick < fromTick) continue;
     if (note.NoteType == NoteType::Event && note.StartTick >= _noteEventList[_nextStepNoteEvent]) break;
-    // In the row of the last hit, a tile that has left the screen was hit too.
     const ZirizeNoteBase* tile = note.StartTick == fromTick ? GetUseNoteInfo(i) : nullptr;
-    const bool isOpen =
-        note.StartTick > fromTick || (tile && tile->NoteState() != ZirizeNoteBase::NoteStateType::Hit);
+    const bool isHit = tile && tile->NoteState() == ZirizeNoteBase::NoteStateType::Hit;
+    // In the row of the last hit, a tile that has left the screen was hit too; the next pass's first row
+    // may not have come yet.
+    const bool isOpen = note.StartTick > fromTick || (isNextPass ? !isHit : tile && !isHit);
     if (isOpen) points += GetNoteScorePoint(note);
   }
   return points;

@@ -50,6 +50,20 @@ TEST_F(FailureTest, AMissedRowSlidesBackAndAContinueRewindsToItsRunUp) {
                                      "Continue_Play MusicIndex=1 Mode=EndlessTileMode"}));
 }
 
+TEST_F(FailureTest, AfterAPassThePointsStillNeededCountFromTheFirstTileOnThoughAnEventComesBefore) {
+  Song().BonusTiles = 0;
+  Song().BonusBoxList.clear();
+  Start("|.12|34");
+  player.PlayRows(4);
+  ASSERT_EQ(Info().GetStar(), 3);
+
+  AwaitEnd();
+  ASSERT_EQ(Game().EndType(), EndType::JudgeMentOut);
+  EXPECT_EQ(Info().LastHitNoteIndex(), 6);
+  // The first crown is the next step: the two taps up to the second event.
+  EXPECT_EQ(Screens().offer.value().nextNeedScore, 2);
+}
+
 TEST_F(FailureTest, ATouchBesideAComingRowEndsTheRunAndAContinueRewindsToTheNextRow) {
   Start("1|2341234123412341234");
   player.PlayRows(2);
