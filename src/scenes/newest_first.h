@@ -21,6 +21,12 @@ class NewestFirst {
     std::erase_if(items_, [&](const Ref<T>& item) { return item.Id() == object.Id(); });
   }
 
+  // Makes a listed object the newest again.
+  void Raise(const Object& object) {
+    const auto listed = std::ranges::find(items_, object.Id(), &Ref<T>::Id);
+    if (listed != items_.end()) std::rotate(items_.begin(), listed, listed + 1);
+  }
+
   void Clear() { items_.clear(); }
 
   // A copy, so that the items may leave the list while it is walked.

@@ -13,6 +13,7 @@
 #include "services/packet/packet_manager.h"
 #include "services/push_utility.h"
 #include "ui/dialogs/loading_block.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/dialogs/message_box_utility.h"
 
 namespace Melvo {
@@ -93,6 +94,11 @@ void SceneBase::CheckEscape() {
 
 void SceneBase::EscapeInput() {
   MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("GAME_QUIT"), application::Quit);
+}
+
+void SceneBase::AddPopUp(Object& popupbase) {
+  _popUpList.Add(popupbase);
+  if (const MessageBox* box = MessageBox::Instance()) _popUpList.Raise(*box);
 }
 
 void SceneBase::AllClosePopUp() {

@@ -21,7 +21,8 @@ class SceneBase : public CommonBehaviour,
  public:
   explicit SceneBase(SceneInfoAttribute info) : _sceneName(info.sceneName), _sceneType(info.sceneType) {}
 
-  void AddPopUp(Object& popupbase) { _popUpList.Add(popupbase); }
+  // A popup that opens while the message box shows lies beneath it, and the box keeps the back key.
+  void AddPopUp(Object& popupbase);
   void RemovePopUp(Object& popupbase) { _popUpList.Remove(popupbase); }
   void AllClosePopUp();
   // The back key: it goes to the newest popup, or without one to EscapeInput.

@@ -92,6 +92,29 @@ TEST_F(LobbyPopups, AFirstStartLeadsThroughTheTutorialBackToTheLobby) {
   EXPECT_EQ(Find<LevelInfoPop>()->_curLvTxt->GetText(), "2");
 }
 
+// The key is heard before the fade-in starts and during the slide-in after it; then the first-play popup
+// comes, and ignores it.
+TEST_F(LobbyPopups, BackClosesTheQuitQuestionAtEveryMomentOfAFirstArrival) {
+  int asked = 0;
+  for (int step = 0; step <= 18; ++step) {
+    const double delay = 0.05 * step;
+    SCOPED_TRACE(fmt::format("back {:.2f} s after the lobby came", delay));
+    Launch();
+    Steps(fmt::format("until scene Lobby\nwait {}\nback", delay));
+    driver->Until([] { return SceneCtr().GetScene()->LoadedDone(); });
+    driver->Wait(0.5);
+    if (Shows("Quit the game?")) {
+      ++asked;
+      EXPECT_FALSE(Shows("Welcome!")) << "a popup beneath the question";
+      Back();
+      EXPECT_FALSE(Shows("Quit the game?"));
+    }
+    Steps("until text Welcome!");
+    EXPECT_FALSE(HasQuit());
+  }
+  EXPECT_GT(asked, 0);
+}
+
 TEST_F(LobbyPopups, TheLevelInformationShowsWhatTheNextLevelBringsUntilTheTop) {
   Enter(3, 6);
   Press("LevelInfoPop.OpenPop");

@@ -2,10 +2,13 @@
 
 #include "app/global_value_utility.h"
 #include "audio/sound_manager.h"
+#include "data/option_data_manager.h"
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "engine/ui/visible_graphics.h"
+#include "scenes/fade_in_out.h"
 #include "screens/lobby/lists/like_list.h"
 #include "screens/lobby/lists/special_list.h"
 #include "screens/lobby/lists/stage_list.h"
@@ -13,7 +16,9 @@
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/music_menu_item.h"
 #include "support/journey_test.h"
+#include "support/listening.h"
 #include "ui/text/common_text.h"
+#include "ui/widgets/common_button.h"
 
 namespace Melvo {
 namespace {
@@ -22,10 +27,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::AnalyticsEvents;
+using testing_support::Peak;
 
 using Progress = LocalMusicInfoData::LocalMusicInfo;
 
 constexpr int kTopLevel = 6;
+constexpr float kAudible = 0.01f;
+constexpr auto kBuy = "MusicSpecialScrollItem.OnClickUnlock";
 
 class Lobby : public testing_support::JourneyTest {
  protected:
@@ -42,7 +50,11 @@ class Lobby : public testing_support::JourneyTest {
     driver->Until([] { return SceneCtr().GetScene()->LoadedDone(); });
   }
 
-  void OpenTab(TabMenuType tab) { driver->Press("MusicMenuItem.OnClickTab", static_cast<int>(tab)); }
+  // Until the rows that the tab reveals take a tap.
+  void OpenTab(TabMenuType tab) {
+    driver->Press("MusicMenuItem.OnClickTab", static_cast<int>(tab));
+    driver->Wait(EventSystem::kRevealGuard + 0.05);
+  }
 
   void ScrollDown() {
     Steps(
@@ -60,7 +72,16 @@ class Lobby : public testing_support::JourneyTest {
   }
 
   static std::vector<std::string> LikedSongs() { return SongsWith("MusicLikeScrollItem.OnClickLikeOff"); }
-  static std::vector<std::string> SongsOnSale() { return SongsWith("MusicSpecialScrollItem.OnClickUnlock"); }
+  // Those whose price the player can pay; the others show it in their grey and red.
+  static std::vector<std::string> SongsOnSale() {
+    std::vector<std::string> numbers;
+    for (const auto& reachable : ReachableControls(kBuy)) {
+      const auto& row = *reachable.control->GetNode().GetInParents<MusicSpecialScrollItem>();
+      if (row._buyBtnImage->color == row._buyActiveColor)
+        numbers.push_back(row._card->_musicIndexText->GetText());
+    }
+    return numbers;
+  }
 };
 
 TEST_F(Lobby, PagesSlideAndTheHomePageStartsItsSuggestion) {
@@ -187,13 +208,14 @@ TEST_F(Lobby, SongsAreLikedSortedAndUnliked) {
        {std::vector<std::string>{"1", "2", "5"}, {"16", "14", "13"}, {"2", "1", "7"}, {"5", "7", "8"}}) {
     EXPECT_EQ(firstThree(), order);
     ScrollDown();
-    Steps("press MusicLikeScrollController.OnClickSort");
+    Steps("press MusicLikeScrollController.OnClickSort\nwait 0.3");
   }
 
   ScrollDown();
   const auto scrolled = LikedSongs();
   ASSERT_EQ(scrolled.back(), "16");
   driver->Press("MusicLikeScrollItem.OnClickLikeOff", static_cast<int>(scrolled.size()));
+  driver->Wait(0.3);  // the rows move up
   EXPECT_THAT(firstThree(), ElementsAre("1", "2", "5"));
 
   Restart();
@@ -237,7 +259,7 @@ TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {
   Steps("wait 0.2");
 
   // The next purchase redraws this row, which had no record when the list was built.
-  Steps("press MusicSpecialScrollItem.OnClickBookMark\npress MusicSpecialScrollItem.OnClickUnlock");
+  Steps("press MusicSpecialScrollItem.OnClickBookMark\npress MusicSpecialScrollItem.OnClickUnlock 2");
   const auto hearts = ReachableControls("MusicSpecialScrollItem.OnClickBookMark");
   EXPECT_TRUE(hearts.at(0).control->GetNode().GetInParents<SongCard>()->_bookMarkOn->IsActiveSelf());
 
@@ -249,6 +271,39 @@ TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {
   Steps("press MusicSpecialScrollItem.OnClickPlay\nuntil scene Ingame");
   EXPECT_THAT(AnalyticsEvents(),
               Contains("PlayMusic_Start PlayStart_Location=MusicList_Special MusicIndex=20"));
+}
+
+TEST_F(Lobby, TwoQuickTapsOnAPriceBuyTheSongOnceAndStartNothing) {
+  Enter({.Level = 1, .Gold = 2000});
+  OpenTab(TabMenuType::Special);
+  NewEvents();
+  DoubleTap(kBuy);  // the play button takes the price's place at once
+  driver->Wait(1);
+  EXPECT_EQ(Scenes().ActiveName(), "Lobby");
+  EXPECT_FALSE(FadeInOut::Instance()->IsFade());
+  EXPECT_THAT(NewEvents(),
+              ElementsAre("UnLock_Special_Music UnLock_Type=Gold MusicIndex=19 CurGold=2000 UseGold=800"));
+  EXPECT_EQ(DataManager::PlayerInfo().Gold, 1200);
+  EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), ElementsAre("S1"));
+}
+
+TEST_F(Lobby, APriceThatCannotBePaidStillGivesAndSoundsUnderTheFinger) {
+  Enter({.Level = 1, .Gold = 799, .Ruby = 19});
+  OptionDataManager::Instance().SetBGMVolume(0);
+  OpenTab(TabMenuType::Special);
+  EXPECT_THAT(SongsOnSale(), IsEmpty());
+  const ReachableControl price = ReachableControls(kBuy).at(0);
+  const Node& face = *dynamic_cast<const Melvo::UI::CommonButton&>(*price.control)._animationObjList.at(0);
+
+  host.TouchDown(0, price.point);
+  host.RunFrames(2);
+  EXPECT_LT(face.transform.scale.x, 1);
+  const float peak = Peak(Hear("wait 0.1"));
+  EXPECT_LT(peak, kAudible) << "the sound comes with the click";
+  host.TouchUp(0);
+  EXPECT_GT(Peak(Hear("wait 0.3")), kAudible);
+  EXPECT_EQ(DataManager::PlayerInfo().Gold, 799);
+  EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), IsEmpty());
 }
 
 TEST_F(Lobby, APreviewStartsIsReplacedAndEnds) {

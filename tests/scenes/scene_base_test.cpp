@@ -74,6 +74,20 @@ TEST_F(SceneBaseTest, WithoutAPopupTheBackKeyAsksWhetherToQuit) {
   EXPECT_TRUE(runtime->HasQuit());
 }
 
+TEST_F(SceneBaseTest, APopupThatOpensBeneathTheQuitQuestionLeavesItTheBackKey) {
+  FadeInOut::Instance()->FadeIn();
+  Run(1);
+  PressBack();
+  StubbornPopUp& popup = OpenPopUp();
+  PressBack();
+  Run(1);
+  EXPECT_TRUE(Box().IsEmpty());
+  EXPECT_TRUE(popup.requests.empty());
+  PressBack();
+  EXPECT_THAT(popup.requests, ElementsAre(false));
+  EXPECT_FALSE(runtime->HasQuit());
+}
+
 TEST_F(SceneBaseTest, RemindersAreSetForTheNextTwoEveningsInLocalTime) {
   auto& facade = testing_support::RecordingFacade::Install();
   using testing::StartsWith;

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "engine/ui/controls/toggle.h"
 #include "support/controls_test.h"
@@ -107,6 +108,45 @@ TEST_F(ButtonTest, ReachableControlsAreInReadingOrderAndCanBeTapped) {
   EXPECT_THAT(ReachableControls(), SizeIs(3));
   EXPECT_THAT(ReachableControls("Recorder.Switch"), IsEmpty());
   EXPECT_FALSE(ReachablePoint(covered));
+}
+
+TEST_F(ButtonTest, ATapDoesNotCarryIntoWhatTheTapBeforeItRevealed) {
+  enum class FirstClick { ShowsItInItsPlace, UncoversIt, EnablesIt, LeavesItBe, IsOnItToo };
+  using enum FirstClick;
+  const struct {
+    FirstClick firstClick;
+    bool takenAtOnce;
+  } kCases[] = {{ShowsItInItsPlace, false},
+                {UncoversIt, false},
+                {EnablesIt, false},
+                {LeavesItBe, true},
+                {IsOnItToo, true}};
+  for (const auto& [firstClick, takenAtOnce] : kCases) {
+    SCOPED_TRACE(static_cast<int>(firstClick));
+    const bool inPlace = firstClick == ShowsItInItsPlace || firstClick == UncoversIt;
+    Button& second = PutButton("second", inPlace ? Vec2(0, 0) : Vec2(0, 300));
+    Button& first = firstClick == IsOnItToo ? second : PutButton("first");
+    second.GetNode().SetActive(firstClick != ShowsItInItsPlace);
+    second.interactable = firstClick != EnablesIt;
+    first.onClick.Add([&] {
+      if (inPlace) first.GetNode().SetActive(false);
+      second.GetNode().SetActive(true);
+      second.interactable = true;
+    });
+
+    host.Tap(PointOf(first));
+    recorder.Take();
+    host.Tap(PointOf(second));
+    EXPECT_THAT(recorder.Take(), SizeIs(takenAtOnce ? 1 : 0));
+    EXPECT_EQ(ReachablePoint(second).has_value(), takenAtOnce);
+    Run(EventSystem::kRevealGuard);
+    host.Tap(PointOf(second));
+    EXPECT_THAT(recorder.Take(), ElementsAre("second"));
+
+    first.GetNode().DestroyNow();
+    if (&first != &second) second.GetNode().DestroyNow();
+    Run(EventSystem::kRevealGuard);
+  }
 }
 
 TEST_F(ButtonTest, AToggleGroupKeepsExactlyOneOn) {

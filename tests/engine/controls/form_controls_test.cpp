@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/immediate_gui.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "engine/ui/visible_graphics.h"
@@ -21,12 +22,17 @@ TEST_F(FormControlsTest, ADropdownOpensOnTheScreenAndAnswersTheIndex) {
   std::vector<int> chosen;
   dropdown.onValueChanged.Add([&](int value) { chosen.push_back(value); });
 
-  host.Tap(PointOf(dropdown));
+  // Each tap reveals what the next one presses.
+  const auto tap = [&](Vec2 point) {
+    host.Tap(point);
+    Run(EventSystem::kRevealGuard + 0.05);
+  };
+  tap(PointOf(dropdown));
   ASSERT_TRUE(dropdown.IsOpen());
-  host.Tap({10, 1200});
+  tap({10, 1200});
   EXPECT_FALSE(dropdown.IsOpen());
 
-  host.Tap(PointOf(dropdown));
+  tap(PointOf(dropdown));
   host.Tap(ReachableControls().back().point);
   EXPECT_THAT(chosen, ElementsAre(3));
   EXPECT_THAT(VisibleTexts(), ElementsAre("Four"));

@@ -1,8 +1,10 @@
 #include "engine/ui/controls/event_system.h"
 
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/hit_test.h"
+#include "engine/ui/controls/selectable.h"
 
 namespace engine {
 namespace {
@@ -23,7 +25,20 @@ void Hover(PointerEvent& event, Node* node) {
 
 EventSystem::EventSystem() { Runtime::Current().On(Phase::Pointer).Add(this, &EventSystem::Step); }
 
+bool EventSystem::TakesPress(Vec2 point, const Node& handler) const {
+  const double now = application::RealTime();
+  return std::ranges::all_of(clickedScreens_, [&](const Screen& screen) {
+    if (now - screen.time >= kRevealGuard) return true;
+    const Target* target = TargetAt(screen, point);
+    return target && target->handler.Get() == &handler && target->usable;
+  });
+}
+
 void EventSystem::Step() {
+  const double now = application::RealTime();
+  while (!clickedScreens_.empty() && now - clickedScreens_.front().time >= kRevealGuard) {
+    clickedScreens_.pop_front();
+  }
   for (const Touch& touch : Service<Input>().Touches()) {
     Pointer& pointer = PointerOf(touch);
     if (touch.phase == TouchPhase::Began) {
@@ -63,6 +78,7 @@ void EventSystem::Press(Pointer& pointer) {
   pointer.strayed = false;
   pointer.firstHit = HitAt(pointer.position);
   pointer.pressed = NodeHandling<PressHandler>(pointer.firstHit);
+  if (pointer.pressed && !TakesPress(pointer.position, *pointer.pressed)) pointer.pressed = nullptr;
   pointer.dragged = NodeHandling<DragHandler>(pointer.firstHit);
   Hover(pointer, pointer.pressed);
   Send(pointer.dragged, &DragHandler::OnPotentialDrag, pointer);
@@ -91,7 +107,10 @@ void EventSystem::Release(Pointer& pointer, bool lifted) {
   const bool clicks = lifted && pointer.pressed &&
                       pointer.pressed == NodeHandling<PressHandler>(HitAt(pointer.position, favoured));
   Send(pointer.pressed, &PressHandler::OnPointerUp, pointer);
-  if (clicks) Send(pointer.pressed, &PressHandler::OnPointerClick, pointer);
+  if (clicks) {
+    RememberScreen();
+    Send(pointer.pressed, &PressHandler::OnPointerClick, pointer);
+  }
   if (pointer.dragging) Send(pointer.dragged, &DragHandler::OnEndDrag, pointer);
   Hover(pointer, nullptr);
   pointer.pressed = pointer.dragged = nullptr;
@@ -103,6 +122,36 @@ void EventSystem::TurnWheel() {
   if (turn.notches == Vec2(0)) return;
   ForEachHandler<WheelHandler>(NodeHandling<WheelHandler>(HitAt(turn.position)),
                                [&](WheelHandler& handler) { handler.OnWheel(turn.notches); });
+}
+
+// From the graphics that the release has just collected: the screen as it was before the click.
+void EventSystem::RememberScreen() {
+  Screen& screen = clickedScreens_.emplace_back();
+  screen.time = application::RealTime();
+  for (const VisibleGraphic& visible : graphics_) {
+    const std::optional<Rect> bounds = visible.CatchesPointer() ? visible.ScreenRect() : std::nullopt;
+    if (!bounds) continue;
+    Node* handler = NodeHandling<PressHandler>(visible.graphic);
+    const Selectable* control = handler ? handler->Get<Selectable>() : nullptr;
+    screen.targets.push_back({visible.graphic, *bounds, visible.toScreen.Inverse(),
+                              visible.graphic->GetNode().LocalRect(), handler,
+                              !control || control->IsInteractable()});
+  }
+}
+
+// As GraphicAt found it then. A graphic that has gone since still covered what lay behind it.
+const EventSystem::Target* EventSystem::TargetAt(const Screen& screen, Vec2 point) {
+  for (const Target& target : screen.targets) {
+    const Vec2 local = target.fromScreen(point);
+    if (!target.bounds.Contains(point) || !target.localRect.Contains(local)) continue;
+    bool accepted = true;
+    if (Graphic* graphic = target.graphic.Get()) {
+      ForEachHandler<HitFilter>(&graphic->GetNode(),
+                                [&](HitFilter& filter) { accepted &= filter.AcceptsHit(local); });
+    }
+    if (accepted) return &target;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

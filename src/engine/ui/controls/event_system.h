@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,17 @@ class EventSystem : public Object {
   // How far a finger goes before it drags, in screen pixels.
   int dragThreshold = 10;
 
+  // A click may bring a control to the place where its finger was, as a price gives way to a play button. A
+  // finger that comes down this soon after a click, in seconds of real time, presses only what lay at that
+  // point and could be used when the click came; so the second tap of a hasty double tap does not carry
+  // into what the first one revealed. Any deliberate tap comes later.
+  static constexpr double kRevealGuard = 0.25;
+
   EventSystem();
+
+  // Whether a finger that came down at this screen point now would press `handler`, the node there that
+  // handles presses.
+  bool TakesPress(Vec2 point, const Node& handler) const;
 
  private:
   struct Pointer : PointerEvent {
@@ -31,11 +42,29 @@ class EventSystem : public Object {
   void Move(Pointer& pointer, Vec2 position);
   void Release(Pointer& pointer, bool lifted);
   void TurnWheel();
+  void RememberScreen();
+
+  // What lay where on the screen, as the press handlers saw it, just before a click.
+  struct Target {
+    Ref<Graphic> graphic;  // for its hit filters
+    Rect bounds;           // on the screen
+    Affine fromScreen;
+    Rect localRect;
+    Ref<Node> handler;
+    bool usable = true;  // no control, or an interactable one
+  };
+  struct Screen {
+    double time = 0;
+    std::vector<Target> targets;  // front to back
+  };
+  static const Target* TargetAt(const Screen& screen, Vec2 point);
 
   // Each on the heap: handlers keep Refs to them.
   std::vector<std::unique_ptr<Pointer>> pointers_;
   // Kept only so that a touch allocates nothing.
   std::vector<VisibleGraphic> graphics_;
+  // Of the clicks within the guard time, oldest first.
+  std::deque<Screen> clickedScreens_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <array>
 #include <tuple>
 
+#include "engine/core/runtime.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/hit_test.h"
 
 namespace engine {
@@ -34,7 +36,8 @@ std::vector<ReachableControl> Find(Filter wanted) {
     if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || !wanted(*control))
       continue;
     if (std::ranges::any_of(found, [&](const auto& known) { return known.control == control; })) continue;
-    if (const auto point = PointOn(*node, *area, graphics)) found.push_back({control, *point});
+    const std::optional<Vec2> point = PointOn(*node, *area, graphics);
+    if (point && Service<EventSystem>().TakesPress(*point, *node)) found.push_back({control, *point});
   }
   std::ranges::stable_sort(found, {}, [](const ReachableControl& each) {
     return std::tuple(-std::round(each.point.y), each.point.x);

@@ -14,7 +14,8 @@ struct ReachableControl {
   Vec2 point{0};
 };
 
-// Those that are interactable, on the screen and not wholly covered: from the top down, then from the left.
+// Those that are interactable, on the screen, not wholly covered, and not just revealed by a click (see
+// EventSystem::kRevealGuard): from the top down, then from the left.
 std::vector<ReachableControl> ReachableControls();
 // Only those that run the handler of this label, "Class.Handler".
 std::vector<ReachableControl> ReachableControls(std::string_view label);
