@@ -148,12 +148,15 @@ void SceneBase::UpdatePush() {
   const std::string content =
       LanguageUtility::GetDescription(fmt::format("PUSH_SOFTLAUNCHING_MSG_{}", variant));
 
-  const LocalTime now = application::LocalNow();
-  LocalTime due = floor<days>(now) + kReminderHour;
-  if (now >= due) due += days(1);
+  // Each is due at that hour on the clock of its own day, whose offset from UTC may differ from today's.
+  const UtcTime now = application::UtcNow();
+  const LocalTime localNow = application::ToLocal(now);
+  local_days day = floor<days>(localNow);
+  if (localNow >= day + kReminderHour) day += days(1);
   for (const PushType push : {PushType::Softlaunching, PushType::Softlaunching2}) {
+    const UtcTime due = application::ToUtc(day + kReminderHour);
     PushUtility::SetPush(push, title, content, duration_cast<milliseconds>(due - now).count());
-    due += days(1);
+    day += days(1);
   }
 }
 

@@ -1,9 +1,14 @@
 // The game killed at any moment, downloading or saving, starts again with what it last wrote.
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +35,43 @@ int KillCount() {
 constexpr int kLivesOnOneFolder = 8;
 constexpr auto kLongestLife = 1200ms;
 constexpr auto kPatience = 60s;
+// One kill in this many waits, after its moment and for no longer than its patience, for the game to be
+// writing its save; most of them must find that write under way.
+constexpr int kAimedAtSaves = 3;
+constexpr auto kAimPatience = 10s;
+constexpr double kLeastShareInside = 0.75;
+
+// Tells when a file of a folder is opened.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (watch_ < 0 || inotify_add_watch(watch_, folder.c_str(), IN_OPEN) < 0) {
+      throw std::runtime_error("cannot watch " + folder.string());
+    }
+  }
+  ~FolderWatch() { close(watch_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // Whether the file of that name was opened since the last call, waiting up to `patience` for any file.
+  bool Opened(std::string_view name, std::chrono::milliseconds patience) const {
+    pollfd ready{.fd = watch_, .events = POLLIN};
+    poll(&ready, 1, static_cast<int>(patience.count()));
+    bool opened = false;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch_, events, sizeof events)) > 0;) {
+      for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+        const auto& event = *reinterpret_cast<const inotify_event*>(events + at);
+        opened |= event.len > 0 && name == event.name;
+        at += sizeof(inotify_event) + event.len;
+      }
+    }
+    return opened;
+  }
+
+ private:
+  int watch_;
+};
 
 // Each round of the script comes back to the lobby, and then toggles the like of one of the first two songs,
 // moves the calibration one way or the other, and starts and leaves a run.
@@ -130,18 +172,37 @@ class Killing : public JourneyTest {
   int Arrivals() const { return Count(R"("name":"Lobby")"); }
 
   // One start of the game, ended by a kill after `life` unless it has not reached the lobby yet, in which
-  // case `mustArrive` keeps it alive until it does. Returns whether it came to the lobby.
-  bool Live(std::chrono::milliseconds life, bool mustArrive) {
+  // case `mustArrive` keeps it alive until it does; and then, when it is `aimed`, at the first moment that
+  // it is found writing its save. Returns whether it came to the lobby.
+  bool Live(std::chrono::milliseconds life, bool mustArrive, bool aimed) {
     fs::remove(data / "analytics.jsonl");
+    const fs::path writing = Save().string() + ".tmp";
+    const FolderWatch watch(data / "Data");
     Process game(scripts, fmt::format("zirize-drive --data-dir '{}' --content-url {} life.txt", data.string(),
                                       server.Url()));
     const auto start = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::duration> dueAt;
+    bool inside = false;
     while (!game.HasEnded()) {
+      const bool opened = watch.Opened(writing.filename().string(), 1ms);
       const auto age = std::chrono::steady_clock::now() - start;
       if (age > kPatience) break;
-      if (age >= life && (!mustArrive || Arrivals() > 0)) break;
-      std::this_thread::sleep_for(1ms);
+      if (!dueAt && age >= life && (!mustArrive || Arrivals() > 0)) dueAt = age;
+      if (!dueAt) continue;
+      if (!aimed || age - *dueAt > kAimPatience) {
+        game.Freeze();
+        inside = game.HasOpen(writing);
+        break;
+      }
+      if (!opened) continue;
+      // Between the temporary file's opening and its rename the save is being written.
+      game.Freeze();
+      if ((inside = game.HasOpen(writing))) break;
+      game.Thaw();
     }
+    killsAimed += aimed;
+    aimedInside += aimed && inside;
+    killsInSaves += inside;
     const bool ended = game.HasEnded();
     const Process::End end = game.Kill();
     EXPECT_FALSE(ended) << "the game ended by itself: " << end.output;
@@ -150,8 +211,6 @@ class Killing : public JourneyTest {
     // Between lobbies the script makes one like, then one calibration: the kill came before or after either.
     const int rounds = Arrivals();
     killsInDownloads += Count("Bundle_DownLoad_Start") > Count("Bundle_DownLoad_End");
-    killsInSaves +=
-        engine::FileExists(Save().string() + ".tmp") || engine::FileExists(data / "preferences.json.tmp");
     EXPECT_THAT(ListFiles(data / "Data"), testing::IsSubsetOf({"GameData.data", "GameData.data.tmp"}))
         << "a save was set aside";
     Followed now = followed;
@@ -170,6 +229,8 @@ class Killing : public JourneyTest {
   LocalGameData saved;
   Followed followed;
   int killsInDownloads = 0;
+  int killsAimed = 0;
+  int aimedInside = 0;
   int killsInSaves = 0;
 };
 
@@ -183,7 +244,7 @@ TEST_F(Killing, AKilledGameStartsAgainWithTheStateBeforeOrAfterItsLastCommand) {
     if (kill % kLivesOnOneFolder == 0) StartAfresh();
     // The first life on a folder downloads the content for a few hundred milliseconds.
     const int life = kill % kLivesOnOneFolder == 0 ? moment(random) / 2 : moment(random);
-    const bool reached = Live(std::chrono::milliseconds(life), mustArrive);
+    const bool reached = Live(std::chrono::milliseconds(life), mustArrive, kill % kAimedAtSaves == 1);
     arrived += reached;
     // A game killed before the lobby is followed by one that must come to it.
     mustArrive = !reached;
@@ -194,9 +255,15 @@ TEST_F(Killing, AKilledGameStartsAgainWithTheStateBeforeOrAfterItsLastCommand) {
                                    server.Url()))
           .Wait();
   EXPECT_EQ(last.status, 0) << last.output;
+  std::cout << fmt::format(
+      "{} kills: {} before the lobby, {} in downloads, {} inside a save's write; {} aimed at one, and {} of "
+      "those inside it\n",
+      KillCount(), KillCount() - arrived, killsInDownloads, killsInSaves, killsAimed, aimedInside);
   RecordProperty("KillsBeforeTheLobby", KillCount() - arrived);
   RecordProperty("KillsInDownloads", killsInDownloads);
+  RecordProperty("KillsAimedAtSaves", killsAimed);
   RecordProperty("KillsInSaves", killsInSaves);
+  EXPECT_GE(aimedInside, kLeastShareInside * killsAimed) << "too few kills landed inside a save's write";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +31,27 @@ Process::~Process() {
 bool Process::HasEnded() const {
   siginfo_t info{};
   return waitid(P_PID, id_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == id_;
+}
+
+void Process::Freeze() const {
+  kill(id_, SIGSTOP);
+  siginfo_t info{};
+  while (waitid(P_PID, id_, &info, WSTOPPED | WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+}
+
+void Process::Thaw() const { kill(id_, SIGCONT); }
+
+bool Process::HasOpen(const std::filesystem::path& file) const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path wanted = fs::weakly_canonical(fs::absolute(file), error);
+  for (fs::directory_iterator entry(fmt::format("/proc/{}/fd", id_), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code unreadable;
+    if (fs::read_symlink(entry->path(), unreadable) == wanted) return true;
+  }
+  return false;
 }
 
 Process::End Process::Wait() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ class Process {
   End Wait();
   End Stop() { return Signal(SIGTERM); }
   End Kill() { return Signal(SIGKILL); }
+  // Stops it where it is, and returns once it has stopped or ended; and lets it go on.
+  void Freeze() const;
+  void Thaw() const;
+  // Whether it has the file open, under that name, now.
+  bool HasOpen(const std::filesystem::path& file) const;
 
  private:
   End Signal(int number);

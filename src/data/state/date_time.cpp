@@ -43,7 +43,8 @@ DateTime DateTime::operator+(TimeSpan span) const {
 TimeSpan DateTime::operator-(const DateTime& other) const { return ClockReading() - other.ClockReading(); }
 
 TimeSpan DateTime::ClockReading() const {
-  return kind_ == Kind::Local ? sinceYearOne_ + Runtime::Current().GetHost().UtcOffset() : sinceYearOne_;
+  return kind_ == Kind::Local ? sinceYearOne_ + Runtime::Current().GetHost().UtcOffset(application::UtcNow())
+                              : sinceYearOne_;
 }
 
 }  // namespace Melvo

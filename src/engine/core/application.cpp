@@ -18,7 +18,24 @@ std::string SystemLanguage() { return CurrentHost().SystemLanguage(); }
 Reachability InternetReachability() { return CurrentHost().InternetReachability(); }
 std::int64_t FreeSpaceMegabytes() { return CurrentHost().FreeSpaceMegabytes(); }
 UtcTime UtcNow() { return CurrentHost().WallTime(); }
-LocalTime LocalNow() { return LocalTime(UtcNow().time_since_epoch() + CurrentHost().UtcOffset()); }
+LocalTime LocalNow() { return ToLocal(UtcNow()); }
+
+LocalTime ToLocal(UtcTime moment) {
+  return LocalTime(moment.time_since_epoch() + CurrentHost().UtcOffset(moment));
+}
+
+UtcTime ToUtc(LocalTime local) {
+  using namespace std::chrono;
+  // No zone changes its offset twice within two days: the offsets a day on either side are the only ones
+  // that can hold, and one holds when the moment it gives has it.
+  const UtcTime unshifted(local.time_since_epoch());
+  const seconds before = CurrentHost().UtcOffset(unshifted - days(1));
+  const seconds after = CurrentHost().UtcOffset(unshifted + days(1));
+  for (const seconds offset : {before, after}) {
+    if (CurrentHost().UtcOffset(unshifted - offset) == offset) return unshifted - offset;
+  }
+  return unshifted - before;
+}
 double RealTime() { return Runtime::Current().RealTimeSinceStart(); }
 
 void OpenUrl(std::string_view url) { CurrentHost().OpenUrl(url); }

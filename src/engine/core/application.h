@@ -30,6 +30,11 @@ Reachability InternetReachability();
 std::int64_t FreeSpaceMegabytes();
 UtcTime UtcNow();
 LocalTime LocalNow();
+// By the rules of the device's zone for that moment, which may have another offset than now. A local time
+// that the clock skips when it goes forward is read with the offset before the change, and one that it shows
+// twice when it goes back is the first of the two.
+LocalTime ToLocal(UtcTime moment);
+UtcTime ToUtc(LocalTime local);
 // Seconds since the game started, by a clock that never pauses.
 double RealTime();
 

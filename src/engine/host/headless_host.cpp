@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/host/host_services.h"
+#include "engine/host/zone_rules.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ void HeadlessHost::AdvanceClock(double seconds) {
   now_ += seconds;
   MixSound(std::min(seconds, kLongestMix));
   device.wallTime += std::chrono::round<WallDuration>(std::chrono::duration<double>(seconds));
+}
+
+std::chrono::seconds HeadlessHost::UtcOffset(UtcTime moment) const {
+  return device.timeZone.empty() ? device.utcOffset : zone_rules::UtcOffset(moment, device.timeZone);
 }
 
 void HeadlessHost::RunFrames(int count) {

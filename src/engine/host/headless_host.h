@@ -26,7 +26,10 @@ class HeadlessHost : public Host {
     Reachability reachability = Reachability::ViaLocalNetwork;
     std::int64_t freeSpaceMegabytes = 10'000;
     UtcTime wallTime = std::chrono::sys_days{std::chrono::year{2024} / 5 / 1} + std::chrono::hours{12};
+    // Local time is utcOffset ahead of UTC at every moment, unless a zone of the system's, such as
+    // "Europe/Berlin", is named.
     std::chrono::seconds utcOffset{0};
+    std::string timeZone;
     std::uint64_t seed = 1;
   };
 
@@ -68,7 +71,7 @@ class HeadlessHost : public Host {
   void PumpEvents() override {}
   double SteadyTime() const override { return now_; }
   UtcTime WallTime() const override { return device.wallTime; }
-  std::chrono::seconds UtcOffset() const override { return device.utcOffset; }
+  std::chrono::seconds UtcOffset(UtcTime moment) const override;
   std::uint64_t RandomSeed() const override { return device.seed; }
   Int2 ScreenSize() const override { return device.screenSize; }
   float ScreenDpi() const override { return device.dpi; }

@@ -25,7 +25,8 @@ class Host {
   // Seconds from any fixed moment.
   virtual double SteadyTime() const = 0;
   virtual UtcTime WallTime() const = 0;
-  virtual std::chrono::seconds UtcOffset() const = 0;
+  // How far local time is ahead of UTC at that moment, by the rules of the device's zone.
+  virtual std::chrono::seconds UtcOffset(UtcTime moment) const = 0;
   virtual std::uint64_t RandomSeed() const = 0;
 
   virtual Int2 ScreenSize() const = 0;

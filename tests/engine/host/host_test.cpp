@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/host/data_folder_lock.h"
 #include "engine/host/sdl/desktop.h"
+#include "engine/host/zone_rules.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -53,6 +54,45 @@ TEST_F(HostTest, ADataFolderServesOneGameAtATime) {
   EXPECT_NO_THROW(DataFolderLock{folder});
   EXPECT_THAT([&] { DataFolderLock{folder / "lock" / "below a file"}; },
               ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write to the data folder")));
+}
+
+// Berlin's clocks go forward from 02:00 to 03:00 on 31 March 2024, and back from 03:00 to 02:00 on 27
+// October.
+TEST_F(HostTest, LocalTimeFollowsTheRulesOfTheZoneForTheMomentItself) {
+  using namespace std::chrono;
+  host.device.timeZone = "Europe/Berlin";
+  const std::pair<local_time<minutes>, sys_time<minutes>> readings[] = {
+      {local_days(2024y / 3 / 30) + 21h, sys_days(2024y / 3 / 30) + 20h},
+      {local_days(2024y / 3 / 31) + 1h + 59min, sys_days(2024y / 3 / 31) + 59min},
+      {local_days(2024y / 3 / 31) + 3h, sys_days(2024y / 3 / 31) + 1h},
+      {local_days(2024y / 3 / 31) + 21h, sys_days(2024y / 3 / 31) + 19h},
+      {local_days(2024y / 10 / 27) + 1h + 59min, sys_days(2024y / 10 / 26) + 23h + 59min},
+      {local_days(2024y / 10 / 27) + 21h, sys_days(2024y / 10 / 27) + 20h},
+  };
+  for (const auto& [local, utc] : readings) {
+    EXPECT_TRUE(application::ToLocal(utc) == local) << utc.time_since_epoch().count();
+    EXPECT_TRUE(application::ToUtc(local) == utc) << utc.time_since_epoch().count();
+  }
+  // The half hour that the clock skips reads as the one after it; the one that it shows twice, as the first.
+  EXPECT_TRUE(application::ToUtc(local_days(2024y / 3 / 31) + 2h + 30min) ==
+              sys_days(2024y / 3 / 31) + 1h + 30min);
+  EXPECT_TRUE(application::ToUtc(local_days(2024y / 10 / 27) + 2h + 30min) ==
+              sys_days(2024y / 10 / 27) + 30min);
+
+  // The desktop's own zone, as TZ names it, is left as it was.
+  const char* own = std::getenv("TZ");
+  const std::optional<std::string> saved = own ? std::optional<std::string>(own) : std::nullopt;
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  const sys_days winter = 2024y / 1 / 15, summer = 2024y / 7 / 15;
+  EXPECT_EQ(zone_rules::UtcOffset(winter), -5h);
+  EXPECT_EQ(zone_rules::UtcOffset(summer, "Europe/Berlin"), 2h);
+  EXPECT_EQ(zone_rules::UtcOffset(summer), -4h);
+  saved ? setenv("TZ", saved->c_str(), 1) : unsetenv("TZ");
+  tzset();
+
+  host.device.timeZone = "Nowhere/Atlantis";
+  EXPECT_THROW(application::LocalNow(), std::invalid_argument);
 }
 
 TEST(Desktop, KnowsAddressesOnThisMachine) {

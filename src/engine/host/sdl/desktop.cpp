@@ -7,18 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/core/console.h"
 
 namespace engine::desktop {
-
-std::chrono::seconds UtcOffset() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::chrono::seconds(local.tm_gmtoff);
-}
 
 std::string Language() {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,7 +8,6 @@
 // What the operating system knows about the machine.
 namespace engine::desktop {
 
-std::chrono::seconds UtcOffset();
 // A two-letter code; "en" when none is set.
 std::string Language();
 // Whether any interface but the loopback is up and has an address.

@@ -9,6 +9,7 @@
 #include "engine/graphics/view.h"
 #include "engine/host/host_services.h"
 #include "engine/host/sdl/desktop.h"
+#include "engine/host/zone_rules.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -130,7 +131,7 @@ UtcTime SdlHost::WallTime() const {
   return std::chrono::floor<WallDuration>(std::chrono::system_clock::now());
 }
 
-std::chrono::seconds SdlHost::UtcOffset() const { return desktop::UtcOffset(); }
+std::chrono::seconds SdlHost::UtcOffset(UtcTime moment) const { return zone_rules::UtcOffset(moment); }
 std::uint64_t SdlHost::RandomSeed() const { return std::random_device()(); }
 Int2 SdlHost::ScreenSize() const { return options_.size.value_or(Int2(kDesignSize)); }
 std::string SdlHost::SystemLanguage() const { return desktop::Language(); }

@@ -51,7 +51,7 @@ class SdlHost : public Host {
   void PumpEvents() override;
   double SteadyTime() const override;
   UtcTime WallTime() const override;
-  std::chrono::seconds UtcOffset() const override;
+  std::chrono::seconds UtcOffset(UtcTime moment) const override;
   std::uint64_t RandomSeed() const override;
   Int2 ScreenSize() const override;
   float ScreenDpi() const override { return window_.ScreenDpi(); }
