@@ -9,7 +9,9 @@
 #include "engine/assets/files.h"
 
 // The game itself, in a window on an X server of its own, put away by the window's owner: in the
-// background it runs no frames, so what it spends then is only the wait for the window to come back.
+// background it runs no frames and closes the sound card, so what it spends then is only the wait for the
+// window to come back. By SDL's audio driver: "disk", writing nowhere, stands in for a sound card, and with
+// "dummy" there is none and the mixer is pulled by the clock.
 namespace Melvo {
 namespace {
 
@@ -68,16 +70,16 @@ bool Within(Clock::duration time, const std::function<bool()>& done) {
   return done();
 }
 
-void PutTheWindowAway() {
+void PutTheWindowAway(std::string_view driver) {
   const Program server("Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null");
   int display = 0;
   if (std::fscanf(server.Output(), "%d", &display) != 1) throw std::runtime_error("Xvfb did not start");
 
   const fs::path folder = bench::ScratchFolder();
   const Program game(fmt::format(
-      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=:{} '{}' --size 180x320 "
-      "--data-dir '{}' >/dev/null 2>&1",
-      display, (bench::BuildDir() / "bin/zirize").string(), folder.string()));
+      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER={} SDL_DISKAUDIOFILE=/dev/null DISPLAY=:{} "
+      "'{}' --size 180x320 --data-dir '{}' >/dev/null 2>&1",
+      driver, display, (bench::BuildDir() / "bin/zirize").string(), folder.string()));
   const bool inLobby = Within(60s, [&] {
     const auto journal = engine::ReadFile(folder / "analytics.jsonl");
     return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
@@ -95,13 +97,18 @@ void PutTheWindowAway() {
   const auto [mainBehind, allBehind] = CpuOver(game.Id(), 3s);
 
   // A frame in the lobby takes the main thread some 0.7 ms, so this is less than one frame a second.
-  bench::Report("background.main_thread_cpu", mainBehind, "ms/s", 0.5);
-  bench::Report("background.all_threads_cpu", allBehind, "ms/s", 1);
-  bench::Report("background.in_front_main_thread_cpu", mainInFront, "ms/s", std::nullopt);
-  bench::Report("background.in_front_all_threads_cpu", allInFront, "ms/s", std::nullopt);
+  const auto report = [driver](std::string_view figure, double value, std::optional<double> budget) {
+    bench::Report(fmt::format("background.{}.{}", driver, figure), value, "ms/s", budget);
+  };
+  report("main_thread_cpu", mainBehind, 0.5);
+  report("all_threads_cpu", allBehind, 1);
+  report("in_front_main_thread_cpu", mainInFront, std::nullopt);
+  report("in_front_all_threads_cpu", allInFront, std::nullopt);
 }
 
-const bench::Benchmark kBackground("background", PutTheWindowAway);
+const bench::Benchmark kBackground("background", [] {
+  for (const std::string_view driver : {"disk", "dummy"}) PutTheWindowAway(driver);
+});
 
 }  // namespace
 }  // namespace Melvo
