@@ -1,12 +1,9 @@
-#include <signal.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "bench.h"
-#include "engine/assets/files.h"
+#include "windowed_game.h"
 
 // The game itself, in a window on an X server of its own, put away by the window's owner: in the
 // background it runs no frames and closes the sound card, so what it spends then is only the wait for the
@@ -18,28 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// A program started by the shell, which stops it when it goes.
-class Program {
- public:
-  explicit Program(const std::string& command) : output_(popen(("echo $$; exec " + command).c_str(), "r")) {
-    if (!output_ || std::fscanf(output_, "%d", &id_) != 1)
-      throw std::runtime_error("cannot start " + command);
-  }
-  ~Program() {
-    kill(id_, SIGTERM);
-    pclose(output_);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  int Id() const { return id_; }
-  FILE* Output() const { return output_; }
-
- private:
-  FILE* output_;
-  int id_ = 0;
-};
 
 // Nanoseconds on a processor, of the main thread and of all threads together.
 std::pair<double, double> CpuNanoseconds(int process) {
@@ -63,35 +38,13 @@ std::pair<double, double> CpuOver(int process, Clock::duration time) {
   return {(after.first - before.first) / 1e6 / seconds, (after.second - before.second) / 1e6 / seconds};
 }
 
-bool Within(Clock::duration time, const std::function<bool()>& done) {
-  for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(10ms)) {
-    if (done()) return true;
-  }
-  return done();
-}
-
 void PutTheWindowAway(std::string_view driver) {
-  const Program server("Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null");
-  int display = 0;
-  if (std::fscanf(server.Output(), "%d", &display) != 1) throw std::runtime_error("Xvfb did not start");
-
-  const fs::path folder = bench::ScratchFolder();
-  const Program game(fmt::format(
-      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER={} SDL_DISKAUDIOFILE=/dev/null DISPLAY=:{} "
-      "'{}' --size 180x320 --data-dir '{}' >/dev/null 2>&1",
-      driver, display, (bench::BuildDir() / "bin/zirize").string(), folder.string()));
-  const bool inLobby = Within(60s, [&] {
-    const auto journal = engine::ReadFile(folder / "analytics.jsonl");
-    return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
-  });
-  if (!inLobby) throw std::runtime_error("the game did not reach the lobby");
+  const bench::WindowedGame game(driver, "180x320");
   // The lobby's first animations end.
   std::this_thread::sleep_for(2s);
   const auto [mainInFront, allInFront] = CpuOver(game.Id(), 2s);
 
-  const std::string away =
-      fmt::format("DISPLAY=:{} xdotool search --name '^Zirize$' windowunmap --sync", display);
-  if (std::system(away.c_str()) != 0) throw std::runtime_error("cannot put the window away");
+  game.OnWindow("windowunmap --sync");
   // The sound fades out first.
   std::this_thread::sleep_for(500ms);
   const auto [mainBehind, allBehind] = CpuOver(game.Id(), 3s);
