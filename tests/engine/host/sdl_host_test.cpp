@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/host/sdl/audio_output.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -152,8 +153,9 @@ TEST_F(SdlHostTest, ARealWindowTakesClicksAndKeysRestsInTheBackgroundAndQuits) {
 }
 
 // A paused sound card's thread goes on running, so in the background the card is closed; a sound that was
-// playing fades out before and in after, and loses nothing.
-TEST_F(SdlHostTest, TheSoundCardIsClosedInTheBackgroundAndItsSoundGoesOnWhereItStood) {
+// playing fades out before and in after, and loses nothing. The thread sanitizer cannot follow the threads
+// that draw in a real window, so it checks the card's own on AudioOutput alone, below.
+TEST_F(SdlHostTest, ARealWindowInTheBackgroundClosesTheCardAndAVoiceGoesOnWhereItStood) {
   const ScopedVariable disk("SDL_AUDIODRIVER", "disk");
   const ScopedVariable nowhere("SDL_DISKAUDIOFILE", "/dev/null");
   const VirtualDisplay server;
@@ -211,6 +213,30 @@ TEST_F(SdlHostTest, TheSoundCardIsClosedInTheBackgroundAndItsSoundGoesOnWhereItS
   EXPECT_TRUE(runtime.HasQuit());
   EXPECT_NEAR(soundingFrames, kClipFrames, kAudioBlockFrames);
   EXPECT_LT(largestStep, 0.01f);
+}
+
+TEST(AudioOutput, ClosesTheSoundCardWhilePausedAndOpensItAgain) {
+  const ScopedVariable disk("SDL_AUDIODRIVER", "disk");
+  const ScopedVariable nowhere("SDL_DISKAUDIOFILE", "/dev/null");
+  std::atomic<int> blocks = 0;
+  AudioOutput output(
+      [&](std::span<float> stereo) {
+        std::ranges::fill(stereo, 0.0f);
+        ++blocks;
+      },
+      true);
+  EXPECT_TRUE(Eventually([&] { return blocks > 2; }));
+  EXPECT_EQ(SoundCardThreads(), 1);
+
+  output.Pause();
+  const int paused = blocks;
+  EXPECT_EQ(SoundCardThreads(), 0);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(blocks, paused);
+
+  output.Resume();
+  EXPECT_TRUE(Eventually([&] { return blocks > paused; }));
+  EXPECT_EQ(SoundCardThreads(), 1);
 }
 
 }  // namespace
