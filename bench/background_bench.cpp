@@ -1,43 +1,20 @@
-#include <signal.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "bench.h"
-#include "engine/assets/files.h"
+#include "windowed_game.h"
 
 // The game itself, in a window on an X server of its own, put away by the window's owner: in the
-// background it runs no frames, so what it spends then is only the wait for the window to come back.
+// background it runs no frames and closes the sound card, so what it spends then is only the wait for the
+// window to come back. By SDL's audio driver: "disk", writing nowhere, stands in for a sound card, and with
+// "dummy" there is none and the mixer is pulled by the clock.
 namespace Melvo {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// A program started by the shell, which stops it when it goes.
-class Program {
- public:
-  explicit Program(const std::string& command) : output_(popen(("echo $$; exec " + command).c_str(), "r")) {
-    if (!output_ || std::fscanf(output_, "%d", &id_) != 1)
-      throw std::runtime_error("cannot start " + command);
-  }
-  ~Program() {
-    kill(id_, SIGTERM);
-    pclose(output_);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  int Id() const { return id_; }
-  FILE* Output() const { return output_; }
-
- private:
-  FILE* output_;
-  int id_ = 0;
-};
 
 // Nanoseconds on a processor, of the main thread and of all threads together.
 std::pair<double, double> CpuNanoseconds(int process) {
@@ -61,47 +38,30 @@ std::pair<double, double> CpuOver(int process, Clock::duration time) {
   return {(after.first - before.first) / 1e6 / seconds, (after.second - before.second) / 1e6 / seconds};
 }
 
-bool Within(Clock::duration time, const std::function<bool()>& done) {
-  for (const auto end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(10ms)) {
-    if (done()) return true;
-  }
-  return done();
-}
-
-void PutTheWindowAway() {
-  const Program server("Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null");
-  int display = 0;
-  if (std::fscanf(server.Output(), "%d", &display) != 1) throw std::runtime_error("Xvfb did not start");
-
-  const fs::path folder = bench::ScratchFolder();
-  const Program game(fmt::format(
-      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=:{} '{}' --size 180x320 "
-      "--data-dir '{}' >/dev/null 2>&1",
-      display, (bench::BuildDir() / "bin/zirize").string(), folder.string()));
-  const bool inLobby = Within(60s, [&] {
-    const auto journal = engine::ReadFile(folder / "analytics.jsonl");
-    return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
-  });
-  if (!inLobby) throw std::runtime_error("the game did not reach the lobby");
+void PutTheWindowAway(std::string_view driver) {
+  const bench::WindowedGame game(driver, "180x320");
   // The lobby's first animations end.
   std::this_thread::sleep_for(2s);
   const auto [mainInFront, allInFront] = CpuOver(game.Id(), 2s);
 
-  const std::string away =
-      fmt::format("DISPLAY=:{} xdotool search --name '^Zirize$' windowunmap --sync", display);
-  if (std::system(away.c_str()) != 0) throw std::runtime_error("cannot put the window away");
+  game.OnWindow("windowunmap --sync");
   // The sound fades out first.
   std::this_thread::sleep_for(500ms);
   const auto [mainBehind, allBehind] = CpuOver(game.Id(), 3s);
 
   // A frame in the lobby takes the main thread some 0.7 ms, so this is less than one frame a second.
-  bench::Report("background.main_thread_cpu", mainBehind, "ms/s", 0.5);
-  bench::Report("background.all_threads_cpu", allBehind, "ms/s", 1);
-  bench::Report("background.in_front_main_thread_cpu", mainInFront, "ms/s", std::nullopt);
-  bench::Report("background.in_front_all_threads_cpu", allInFront, "ms/s", std::nullopt);
+  const auto report = [driver](std::string_view figure, double value, std::optional<double> budget) {
+    bench::Report(fmt::format("background.{}.{}", driver, figure), value, "ms/s", budget);
+  };
+  report("main_thread_cpu", mainBehind, 0.5);
+  report("all_threads_cpu", allBehind, 1);
+  report("in_front_main_thread_cpu", mainInFront, std::nullopt);
+  report("in_front_all_threads_cpu", allInFront, std::nullopt);
 }
 
-const bench::Benchmark kBackground("background", PutTheWindowAway);
+const bench::Benchmark kBackground("background", [] {
+  for (const std::string_view driver : {"disk", "dummy"}) PutTheWindowAway(driver);
+});
 
 }  // namespace
 }  // namespace Melvo

@@ -5,12 +5,14 @@
 #include "bench.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/host/sdl/audio_output.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "play/input/game_mode_input_manager.h"
 #include "support/play_stage.h"
 
-// The way from finger to sound: a touch event at a random moment, through the real frame loop with drawing
-// on, the touch router and a tile, to the first sample of its guitar leaving the mixer on the audio thread.
+// The way from finger to sound: a touch or key event at a random moment, through the real frame loop with
+// drawing on, the touch router and a tile, to the first sample of its guitar leaving the mixer on the audio
+// thread. A sound card plays it from there after the buffer that it is opened with.
 namespace Melvo {
 namespace {
 
@@ -20,13 +22,18 @@ using Moment = std::chrono::steady_clock;
 constexpr int kSong = 2;
 constexpr int kTouchCount = 120;
 
+enum class Way { Touch, TouchOnceAFrame, Key };
+// The key of each lane.
+constexpr Key kLaneKeys[] = {Key::D, Key::F, Key::J, Key::K};
+
 // What the three threads tell each other.
 struct Signals {
   std::atomic<bool> silent = false;     // audio: the last block was
   std::atomic<bool> listening = false;  // finger: it has touched; audio clears it on the first sound
   std::atomic<Moment::time_point> heardAt;
-  std::atomic<bool> tileWaits = false;  // main: a tile stands still at `spot`; the finger clears it
+  std::atomic<bool> tileWaits = false;  // main: a tile stands still at `spot` in `lane`; the finger clears it
   Vec2 spot{0};
+  int lane = 0;
   std::atomic<bool> finished = false;
 };
 
@@ -41,6 +48,7 @@ Task OfferTiles(testing_support::PlayStage* stage, Signals* signals) {
     Time().scale = 0;
     const Camera& camera = *GameModeInputManager::TouchCamera();
     signals->spot = camera.WorldToScreen(tile->TouchSpot(camera.GetView()).value());
+    signals->lane = tile->Lane();
     signals->tileWaits = true;
     while (signals->tileWaits && !signals->finished) co_await NextFrame();
     SoundManager::Instance().InitPlayFlag();
@@ -50,7 +58,7 @@ Task OfferTiles(testing_support::PlayStage* stage, Signals* signals) {
 }
 
 // Stops short when the game does not answer.
-std::vector<double> TouchTiles(const SdlHost& host, Signals& signals) {
+std::vector<double> TouchTiles(const SdlHost& host, Signals& signals, Way way) {
   const auto await = [](const auto& done) {
     for (const auto end = Moment::now() + 30s; !done() && Moment::now() < end;)
       std::this_thread::sleep_for(1ms);
@@ -63,17 +71,17 @@ std::vector<double> TouchTiles(const SdlHost& host, Signals& signals) {
     std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
     signals.listening = true;
     const auto touchedAt = Moment::now();
-    host.PostTouch(0, true, signals.spot);
+    way == Way::Key ? host.PostKey(kLaneKeys[signals.lane], true) : host.PostTouch(0, true, signals.spot);
     if (!await([&] { return !signals.listening; })) break;
     delays.push_back(std::chrono::duration<double, std::milli>(signals.heardAt.load() - touchedAt).count());
-    host.PostTouch(0, false, signals.spot);
+    way == Way::Key ? host.PostKey(kLaneKeys[signals.lane], false) : host.PostTouch(0, false, signals.spot);
     signals.tileWaits = false;
   }
   signals.finished = true;
   return delays;
 }
 
-std::vector<double> TouchToSoundMilliseconds(bool routeOnArrival) {
+std::vector<double> TouchToSoundMilliseconds(Way way) {
   Signals signals;
   const auto listen = [&signals](std::span<const float> block) {
     signals.silent = std::ranges::max(block) == 0;
@@ -90,11 +98,11 @@ std::vector<double> TouchToSoundMilliseconds(bool routeOnArrival) {
   CSVDataManager::Instance().MUSICINFO[kSong - 1].BpmStep = {300};
   stage.InstallChart(kSong, testing_support::DrawnChart(std::string(2 * kTouchCount, '2')));
   stage.Load(kSong);
-  GameModeInputManager::Instance()->routeOnArrival = routeOnArrival;
+  GameModeInputManager::Instance()->routeOnArrival = way != Way::TouchOnceAFrame;
   stage.mode->StartTask(OfferTiles(&stage, &signals));
 
   std::vector<double> delays;
-  std::jthread finger([&] { delays = TouchTiles(host, signals); });
+  std::jthread finger([&] { delays = TouchTiles(host, signals, way); });
   host.Run();
   finger.join();
   if (delays.size() < kTouchCount) throw std::runtime_error("a touch made no sound");
@@ -102,12 +110,17 @@ std::vector<double> TouchToSoundMilliseconds(bool routeOnArrival) {
 }
 
 const bench::Benchmark kLatency("latency", [] {
-  const std::vector<double> atOnce = TouchToSoundMilliseconds(true);
+  const std::vector<double> atOnce = TouchToSoundMilliseconds(Way::Touch);
   bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
   bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
-  const std::vector<double> perFrame = TouchToSoundMilliseconds(false);
+  const std::vector<double> byKey = TouchToSoundMilliseconds(Way::Key);
+  bench::Report("latency.key_median", bench::Median(byKey), "ms", 5);
+  bench::Report("latency.key_p95", bench::Percentile(byKey, 95), "ms", 10);
+  const std::vector<double> perFrame = TouchToSoundMilliseconds(Way::TouchOnceAFrame);
   bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
   bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
+  bench::Report("latency.sound_card_buffer", 1000.0 * AudioOutput::kDeviceFrames / kAudioSampleRate, "ms",
+                {});
 });
 
 }  // namespace

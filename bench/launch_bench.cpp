@@ -8,7 +8,8 @@ namespace {
 constexpr int kRuns = 5;
 
 // From nothing to the lobby's first frame. Nothing is drawn, and frames follow without a pause, so the real
-// time is all work.
+// time is all work, and the game time on the host's clock is the sum of the game's own waits: its fades,
+// animations and the sound check, which a player sits through however fast the machine.
 void LaunchToLobby() {
   const GameOptions options{.dataDir = bench::ScratchFolder()};
   double gameSeconds = 0;

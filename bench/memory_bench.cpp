@@ -1,14 +1,17 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "bench.h"
 #include "drive/driver.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "song_stage.h"
+#include "windowed_game.h"
 
 // The memory of the whole game in play, with nothing drawn, and what run after run adds to it. Each run plays
-// some rows, lets a tile go by, and goes through the result screen to the next.
+// some rows, lets a tile go by, and goes through the result screen to the next. Beside it, the memory of
+// the game itself in a window, drawing as ever.
 namespace Melvo {
 namespace {
 
@@ -19,9 +22,11 @@ constexpr int kWarmUpRuns = 10;
 constexpr int kRuns = 200;
 constexpr double kRevealSeconds = 3;
 
-double ResidentMegabytes() {
+using namespace std::chrono_literals;
+
+double ResidentMegabytes(const std::string& process = "self") {
   long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
+  std::ifstream(fmt::format("/proc/{}/statm", process)) >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
@@ -71,7 +76,34 @@ void PlayRunAfterRun() {
     }
 }
 
+// A new player's way into the first song, in a window at the design size: the welcome's Play, and the start
+// panel's. Then its memory while the tiles fall.
+void PlayInAWindow() {
+  const bench::WindowedGame game("disk", "720x1280");
+  const auto clickUntil = [&game](int x, int y, std::string_view event) {
+    const std::string entry = fmt::format("\"{}\"", event);
+    const bool answered = bench::Within(60s, [&] {
+      // The popup and the panel come in with an animation, which a click does not cut short.
+      std::this_thread::sleep_for(1s);
+      if (game.Journal().find(entry) != std::string::npos) return true;
+      game.OnWindow(fmt::format("mousemove --window %1 {} {} click 1", x, y));
+      return false;
+    });
+    if (!answered) throw std::runtime_error(fmt::format("no {} in the window", event));
+  };
+  clickUntil(497, 1024, "FirstPlay_Start");
+  clickUntil(432, 912, "GameModeSelect");
+
+  double inPlay = 0;
+  for (int sample = 0; sample < 40; ++sample) {
+    std::this_thread::sleep_for(100ms);
+    inPlay = std::max(inPlay, ResidentMegabytes(std::to_string(game.Id())));
+  }
+  bench::Report("memory.resident_in_play_in_a_window", inPlay, "MB", std::nullopt);
+}
+
 const bench::Benchmark kMemory("memory", PlayRunAfterRun, bench::Process::OwnProcess);
+const bench::Benchmark kMemoryInAWindow("memory_in_a_window", PlayInAWindow);
 
 }  // namespace
 }  // namespace Melvo

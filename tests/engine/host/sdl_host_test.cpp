@@ -5,8 +5,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+#include "engine/host/sdl/audio_output.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -38,6 +43,29 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+// The threads that SDL runs in this process for an open sound card.
+int SoundCardThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    count += name.starts_with("SDLAudio");
+  }
+  return count;
+}
+
+// One level, reached and left in 10 ms, so that the sound itself has no step.
+std::shared_ptr<AudioClip> SwellClip(float level, int frames) {
+  constexpr float kRampFrames = 480;
+  std::vector<std::int16_t> samples(frames);
+  for (int i = 0; i < frames; ++i) {
+    const float gain = std::min(
+        {1.0f, static_cast<float>(i + 1) / kRampFrames, static_cast<float>(frames - i) / kRampFrames});
+    samples[i] = static_cast<std::int16_t>(std::lround(level * gain * 32767));
+  }
+  return std::make_shared<AudioClip>(std::move(samples), 1, kAudioSampleRate);
+}
 
 void OnWindow(std::string_view commands) {
   EXPECT_EQ(std::system(fmt::format("xdotool search --name '^Host test$' {}", commands).c_str()), 0)
@@ -122,6 +150,93 @@ TEST_F(SdlHostTest, ARealWindowTakesClicksAndKeysRestsInTheBackgroundAndQuits) {
   });
   host.Run();
   EXPECT_TRUE(runtime.HasQuit());
+}
+
+// A paused sound card's thread goes on running, so in the background the card is closed; a sound that was
+// playing fades out before and in after, and loses nothing. The thread sanitizer cannot follow the threads
+// that draw in a real window, so it checks the card's own on AudioOutput alone, below.
+TEST_F(SdlHostTest, ARealWindowInTheBackgroundClosesTheCardAndAVoiceGoesOnWhereItStood) {
+  const ScopedVariable disk("SDL_AUDIODRIVER", "disk");
+  const ScopedVariable nowhere("SDL_DISKAUDIOFILE", "/dev/null");
+  const VirtualDisplay server;
+  const ScopedVariable display("DISPLAY", server.Name().c_str());
+  constexpr int kClipFrames = 4 * kAudioSampleRate;
+  constexpr float kLevel = 0.5f;
+
+  // Of the left channel as it leaves the mixer. Only the audio thread writes them, and only one such thread
+  // runs at a time.
+  std::atomic<int> soundingFrames = 0;
+  std::atomic<float> largestStep = 0;
+  float last = 0;
+  options.onSoundMixed = [&](std::span<const float> stereo) {
+    int sounding = 0;
+    float step = largestStep.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < stereo.size(); i += kAudioChannels) {
+      sounding += stereo[i] != 0;
+      step = std::max(step, std::abs(stereo[i] - last));
+      last = stereo[i];
+    }
+    largestStep.store(step, std::memory_order_relaxed);
+    soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
+  };
+  SdlHost host(options);
+  Runtime runtime(host, {.dataDir = folder.Path(), .echoLevel = console::Level::Error});
+
+  std::atomic<int> frames = 0;
+  std::atomic<bool> inBackground = false, play = false, played = false;
+  Voice voice;
+  runtime.backgroundChanged.Add([&](bool now) { inBackground = now; });
+  runtime.On(Phase::FrameEnd).Add([&] {
+    ++frames;
+    if (play.exchange(false)) voice = Service<Mixer>().Play(SwellClip(kLevel, kClipFrames));
+    if (soundingFrames > 0 && !voice.IsPlaying()) played = true;
+  });
+
+  const std::jthread player([&] {
+    EXPECT_TRUE(Eventually([&] { return frames > 10; }));
+    EXPECT_EQ(SoundCardThreads(), 1);
+    play = true;
+    EXPECT_TRUE(Eventually([&] { return soundingFrames > kAudioSampleRate / 10; }));
+
+    OnWindow("windowunmap --sync %1");
+    EXPECT_TRUE(Eventually([&] { return inBackground && SoundCardThreads() == 0; }));
+    const int beforeReturn = soundingFrames;
+    EXPECT_LT(beforeReturn, kClipFrames / 2) << "the sound ran out before the window went";
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(soundingFrames, beforeReturn);
+
+    OnWindow("windowmap --sync %1 windowfocus --sync %1");
+    EXPECT_TRUE(Eventually([&] { return SoundCardThreads() == 1 && played; }));
+    kill(getpid(), SIGTERM);
+  });
+  host.Run();
+  EXPECT_TRUE(runtime.HasQuit());
+  EXPECT_NEAR(soundingFrames, kClipFrames, kAudioBlockFrames);
+  EXPECT_LT(largestStep, 0.01f);
+}
+
+TEST(AudioOutput, ClosesTheSoundCardWhilePausedAndOpensItAgain) {
+  const ScopedVariable disk("SDL_AUDIODRIVER", "disk");
+  const ScopedVariable nowhere("SDL_DISKAUDIOFILE", "/dev/null");
+  std::atomic<int> blocks = 0;
+  AudioOutput output(
+      [&](std::span<float> stereo) {
+        std::ranges::fill(stereo, 0.0f);
+        ++blocks;
+      },
+      true);
+  EXPECT_TRUE(Eventually([&] { return blocks > 2; }));
+  EXPECT_EQ(SoundCardThreads(), 1);
+
+  output.Pause();
+  const int paused = blocks;
+  EXPECT_EQ(SoundCardThreads(), 0);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(blocks, paused);
+
+  output.Resume();
+  EXPECT_TRUE(Eventually([&] { return blocks > paused; }));
+  EXPECT_EQ(SoundCardThreads(), 1);
 }
 
 }  // namespace

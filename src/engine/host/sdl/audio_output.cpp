@@ -34,43 +34,56 @@ class QuietErrorStream {
 
 AudioOutput::AudioOutput(Pull pull, bool useSoundCard) : pull_(std::move(pull)) {
   if (useSoundCard) {
-    OpenSoundCard();
-    if (!device_) console::Warning("No sound card was found; the game runs without sound");
+    {
+      const QuietErrorStream quiet;
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // This driver only pretends, and runs fast.
+        const bool isPretence = std::string_view(SDL_GetCurrentAudioDriver()) == "dummy";
+        hasSoundCard_ = !isPretence && OpenSoundCard();
+        if (!hasSoundCard_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
+    if (!hasSoundCard_) console::Warning("No sound card was found; the game runs without sound");
   }
   Resume();
 }
 
 AudioOutput::~AudioOutput() {
-  if (!device_) return;
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Pause();
+  if (hasSoundCard_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOutput::OpenSoundCard() {
-  const QuietErrorStream quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+bool AudioOutput::OpenSoundCard() {
   const SDL_AudioSpec wanted{
       .freq = kAudioSampleRate,
       .format = AUDIO_F32SYS,
       .channels = kAudioChannels,
-      .samples = kAudioBlockFrames,
+      .samples = kDeviceFrames,
       .callback =
           [](void* pull, Uint8* stream, int bytes) {
             (*static_cast<Pull*>(pull))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
           },
       .userdata = &pull_};
-  // This driver only pretends, and runs fast.
-  const bool isPretence = std::string_view(SDL_GetCurrentAudioDriver()) == "dummy";
-  if (!isPretence) device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
-  if (!device_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
+  return device_ != 0;
 }
 
 void AudioOutput::Pause() {
-  if (device_) SDL_PauseAudioDevice(device_, SDL_TRUE);
+  // Returns once the device's thread has ended.
+  if (device_) SDL_CloseAudioDevice(device_);
+  device_ = 0;
   clockThread_ = {};
 }
 
 void AudioOutput::Resume() {
+  if (hasSoundCard_ && !device_) {
+    bool opened = false;
+    {
+      const QuietErrorStream quiet;
+      opened = OpenSoundCard();
+    }
+    if (!opened) console::Warning("The sound card cannot be opened again; the game goes on without sound");
+  }
   if (device_) {
     SDL_PauseAudioDevice(device_, SDL_FALSE);
   } else if (!clockThread_.joinable()) {

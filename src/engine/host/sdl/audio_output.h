@@ -5,6 +5,8 @@
 #include <span>
 #include <thread>
 
+#include "engine/audio/audio_format.h"
+
 namespace engine {
 
 // Pulls sound, a block at a time: for the sound card, or where there is none at the same pace for nobody,
@@ -15,20 +17,27 @@ class AudioOutput {
   // has returned.
   using Pull = std::function<void(std::span<float> stereo)>;
 
+  // The sound card's buffer, which it plays after the mixer has filled it: one block of the mixer.
+  static constexpr int kDeviceFrames = kAudioBlockFrames;
+
   AudioOutput(Pull pull, bool useSoundCard);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
+  // Closes the sound card, whose thread would go on even while paused, or stops the clock. What is held in
+  // the mixer stays as it is; the caller lets it fade out first.
   void Pause();
+  // Opens the sound card again; where that fails, the clock takes its place.
   void Resume();
 
  private:
-  void OpenSoundCard();
+  bool OpenSoundCard();
   void PullByClock(std::stop_token stop);
 
   Pull pull_;
-  std::uint32_t device_ = 0;  // 0 without a sound card
+  bool hasSoundCard_ = false;
+  std::uint32_t device_ = 0;  // 0 while closed, and without a sound card
   std::jthread clockThread_;
 };
 

@@ -123,6 +123,15 @@ void SdlHost::PostTouch(int finger, bool down, Vec2 screenPoint) const {
   SDL_PushEvent(&event);
 }
 
+void SdlHost::PostKey(Key letter, bool down) const {
+  const auto code =
+      static_cast<SDL_Scancode>(SDL_SCANCODE_A + static_cast<int>(letter) - static_cast<int>(Key::A));
+  SDL_Event event{.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
+                          .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                          .keysym = {.scancode = code}}};
+  SDL_PushEvent(&event);
+}
+
 double SdlHost::SteadyTime() const {
   return Duration(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

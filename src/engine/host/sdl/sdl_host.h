@@ -11,6 +11,7 @@
 #include "engine/host/sdl/audio_output.h"
 #include "engine/host/sdl/game_window.h"
 #include "engine/host/sdl/input_translator.h"
+#include "engine/input/key.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ class SdlHost : public Host {
   void Run();
   // Queues a touch as a touch screen would. Safe from any thread while the window keeps its size.
   void PostTouch(int finger, bool down, Vec2 screenPoint) const;
+  // Queues a letter's key as the keyboard would. Safe from any thread.
+  void PostKey(Key letter, bool down) const;
 
   void Attach(Runtime& runtime) override;
   void Detach() override;
