@@ -27,6 +27,13 @@ class Programs : public Test {
  protected:
   void Write(std::string_view name, std::string_view text) { std::ofstream(folder.Path() / name) << text; }
 
+  static std::vector<std::string> Lines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+
   enum class Disk { Full, ReadOnly };
 
   // A wrapper that runs a program with a disk of its own, that kind, at `at` of the folder: none where the
@@ -148,12 +155,9 @@ TEST_F(Programs, AFailedSaveIsToldByItsCauseAndTheGameGoesOn) {
         Process(folder, fmt::format("zirize-drive --data-dir {} like.txt", data), {}, *wrapper).Wait();
     EXPECT_EQ(end.status, 0) << end.output;
     // Each save fails again, and says so in the log; the player is told once.
-    std::vector<std::string> lines;
-    std::istringstream output(end.output);
-    for (std::string line; std::getline(output, line);) lines.push_back(line);
-    EXPECT_THAT(lines, AllOf(Not(IsEmpty()), Each(fmt::format("error: The game was not saved to "
-                                                              "{}/Data/GameData.data: {}",
-                                                              data, logged))));
+    EXPECT_THAT(Lines(end.output), AllOf(Not(IsEmpty()), Each(fmt::format("error: The game was not saved to "
+                                                                          "{}/Data/GameData.data: {}",
+                                                                          data, logged))));
   }
 }
 
@@ -174,10 +178,14 @@ TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
     const std::string_view program = std::string_view(command).substr(0, std::string_view(command).find(' '));
     const Process::End end = Process(folder, command, display.Name(), *nobody).Wait(60s);
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
-    // The window's program may first say that it found no sound card.
     const std::string line =
-        fmt::format("{}: Cannot read the save file kept/Data/GameData.data: Permission denied\n", program);
-    EXPECT_THAT(end.output, AnyOf(Eq(line), EndsWith("sound\n" + line)));
+        fmt::format("{}: Cannot read the save file kept/Data/GameData.data: Permission denied", program);
+    // The window's program may also say that it found no sound card, and the sanitizers have their say.
+    if (program == "zirize") {
+      EXPECT_THAT(Lines(end.output), Contains(line).Times(1));
+    } else {
+      EXPECT_EQ(end.output, line + "\n");
+    }
     EXPECT_THAT(engine::ListFiles(folder.Path() / "kept/Data"), ElementsAre("GameData.data"));
     EXPECT_EQ(engine::ReadFile(save), engine::ToBytes("progress"));
   }
