@@ -26,4 +26,8 @@ Game::Game(Host& host, const GameOptions& options)
   Scenes().Load(LogoScene::kInfo.sceneName);
 }
 
+void Game::ThrowIfStopped() const {
+  if (const auto& reason = runtime_.StopReason()) throw std::runtime_error(*reason);
+}
+
 }  // namespace Melvo

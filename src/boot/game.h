@@ -11,6 +11,9 @@ class Game {
   // Throws a line for the player when the settings are bad or the build is incomplete.
   Game(engine::Host& host, const GameOptions& options);
 
+  // Once it has ended: throws the line for the player if it stopped on something that they must set right.
+  void ThrowIfStopped() const;
+
  private:
   engine::Runtime runtime_;
 };

@@ -11,6 +11,7 @@ void PlayInWindow(const Melvo::GameOptions& options, const std::string&) {
                         .contentUrl = options.ContentServerUrl()});
   const Melvo::Game game(host, options);
   host.Run();
+  game.ThrowIfStopped();
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 
 namespace Melvo {
 
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::error_code& error) {
+  engine::Bytes file = engine::ReadFile(path, error);
+  return error ? std::nullopt : EncryptionUtility::DecryptData(std::move(file), EncryptType::File);
+}
+
 std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path) {
-  std::optional<engine::Bytes> file = engine::ReadFile(path);
-  return file ? EncryptionUtility::DecryptData(std::move(*file), EncryptType::File) : std::nullopt;
+  std::error_code ignored;
+  return ReadEncipheredFile(path, ignored);
 }
 
 std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text) {

@@ -10,15 +10,23 @@
 // Files that hold one JSON record, indented and enciphered with the file key.
 namespace Melvo {
 
-// The deciphered content of any such file, whatever it holds.
+// The deciphered content of any such file, whatever it holds. None with `error` set when the file cannot be
+// read, and with `error` clear when it was read whole but does not decipher.
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::error_code& error);
 std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path);
 [[nodiscard]] std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text);
 
-// None when the file is missing, cannot be read or is damaged. The file is left as it is.
+// None when the file is missing, cannot be read or is damaged, as ReadEncipheredFile tells apart. The file
+// is left as it is.
+template <engine::JsonRecord T>
+std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path, std::error_code& error) {
+  const std::optional<engine::Bytes> text = ReadEncipheredFile(path, error);
+  return text ? engine::FromJson<T>(engine::AsText(*text)) : std::nullopt;
+}
 template <engine::JsonRecord T>
 std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path) {
-  const std::optional<engine::Bytes> text = ReadEncipheredFile(path);
-  return text ? engine::FromJson<T>(engine::AsText(*text)) : std::nullopt;
+  std::error_code ignored;
+  return ReadEncipheredRecord<T>(path, ignored);
 }
 
 template <engine::JsonRecord T>

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -219,7 +222,6 @@ TEST_F(SaveFileTest, DamagedOnesAreAllKeptAndThePlayerStartsAfresh) {
       [&] { std::ofstream{path}; },
       [&] { WriteWithOpenSsl(R"({"_playerInfoData": {"Gold": 9)"); },
       [&] { WriteWithOpenSsl(R"({"_playerInfoData": {"Level": 3, "Gold": "much"}})"); },
-      [&] { fs::create_directory(path), std::ofstream(path / "inside") << "unreadable"; },
   };
   for (const auto& damage : damages) {
     damage();
@@ -229,9 +231,9 @@ TEST_F(SaveFileTest, DamagedOnesAreAllKeptAndThePlayerStartsAfresh) {
     EXPECT_TRUE(Logged("GameData.data.damaged"));
   }
   Lobby().UpdateMusicIsLike(kFirstSong, true);
-  EXPECT_THAT(FilesInSaveFolder(), ElementsAre("GameData.data", "GameData.data.damaged",
-                                               "GameData.data.damaged.2", "GameData.data.damaged.3",
-                                               "GameData.data.damaged.4", "GameData.data.damaged.5/inside"));
+  EXPECT_THAT(FilesInSaveFolder(),
+              ElementsAre("GameData.data", "GameData.data.damaged", "GameData.data.damaged.2",
+                          "GameData.data.damaged.3", "GameData.data.damaged.4"));
   EXPECT_EQ(Contents(path.string() + ".damaged"), "not a cipher text");
 }
 
@@ -289,19 +291,38 @@ TEST_F(SaveFileTest, AFailedSaveIsMadeUpForOnPauseOnQuitAndOnALoad) {
   }
 }
 
-TEST_F(SaveFileTest, OneThatWasOutOfReachAtTheStartIsNotWrittenOver) {
+TEST_F(SaveFileTest, OneThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   Ingame().InGameGoldContinue(0);
   const fs::path path = SaveFile().SavePath(), folder = path.parent_path(), away = dataFolder.Path() / "away";
   const std::string progress = Contents(path);
-  fs::rename(folder, away);
-  fs::create_symlink(folder, folder);
-  Relaunch();
-  EXPECT_TRUE(Logged("neither loaded nor moved aside"));
-
-  fs::remove(folder);
-  fs::rename(away, folder);
-  Lobby().UpdateMusicIsLike(kFirstSong, true);
-  EXPECT_EQ(Contents(path.string() + ".damaged"), progress);
+  const struct {
+    const char* reason;
+    std::function<void()> hide, show;
+  } kCases[] = {
+      {"Not a regular file", [&] { fs::rename(path, away), mkfifo(path.c_str(), 0600); },
+       [&] { fs::remove(path), fs::rename(away, path); }},
+      {"Is a directory", [&] { fs::rename(path, away), fs::create_directory(path); },
+       [&] { fs::remove(path), fs::rename(away, path); }},
+      {"Too many levels of symbolic links",
+       [&] { fs::rename(folder, away), fs::create_symlink(folder, folder); },
+       [&] { fs::remove(folder), fs::rename(away, folder); }},
+      // The superuser reads it all the same.
+      {geteuid() == 0 ? nullptr : "Permission denied", [&] { fs::permissions(path, fs::perms::none); },
+       [&] { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  for (const auto& [reason, hide, show] : kCases) {
+    if (!reason) continue;
+    SCOPED_TRACE(reason);
+    hide();
+    Relaunch();
+    EXPECT_EQ(runtime->StopReason(), fmt::format("Cannot read the save file {}: {}", path.string(), reason));
+    Lobby().UpdateMusicIsLike(kFirstSong, true);
+    Frames();
+    EXPECT_TRUE(runtime->HasQuit());
+    show();
+    EXPECT_THAT(FilesInSaveFolder(), ElementsAre("GameData.data"));
+    EXPECT_EQ(Contents(path), progress);
+  }
 }
 
 }  // namespace

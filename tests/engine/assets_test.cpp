@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/files.h"
 #include "engine/assets/json_record.h"
@@ -68,6 +72,65 @@ TEST_F(AssetsTest, AFileIsReplacedWholeOrNotAtAll) {
   }
   EXPECT_TRUE(FileReplacer().Replace(file / "below a file", {}));
   EXPECT_FALSE(ReadFile(file.parent_path()));
+}
+
+TEST_F(AssetsTest, AReadNeverWaitsAndTellsWhyItFailed) {
+  const std::filesystem::path folder = dataFolder.Path();
+  ASSERT_FALSE(ReplaceFile(folder / "file", AsBytes("content")));
+  std::filesystem::create_symlink("file", folder / "link");
+  std::filesystem::create_directory(folder / "folder");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::error_code error;
+    bool missing;
+  } kCases[] = {
+      {"file", {}, false},
+      {"link", {}, false},
+      {"none", std::make_error_code(std::errc::no_such_file_or_directory), true},
+      {"file/below", std::make_error_code(std::errc::not_a_directory), true},
+      {"folder", std::make_error_code(std::errc::is_a_directory), false},
+      {"pipe", NotARegularFile(), false},
+      {"/dev/zero", NotARegularFile(), false},
+  };
+  for (const auto& [name, expected, missing] : kCases) {
+    SCOPED_TRACE(name);
+    std::error_code error;
+    const Bytes content = ReadFile(folder / name, error);
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(IsMissing(error), missing);
+    EXPECT_EQ(AsText(content), expected ? "" : "content");
+  }
+  EXPECT_EQ(NotARegularFile().message(), "Not a regular file");
+}
+
+TEST_F(AssetsTest, NoWriteGoesThroughALinkOrIntoAPipe) {
+  const std::filesystem::path folder = dataFolder.Path(), outside = folder / "outside";
+  ASSERT_FALSE(ReplaceFile(outside, AsBytes("theirs")));
+  std::filesystem::create_symlink(outside, folder / "replaced.tmp");
+  std::filesystem::create_symlink(outside, folder / "journal");
+  std::filesystem::create_symlink(folder / "made", folder / "new journal");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+  ASSERT_FALSE(ReplaceFile(folder / "replaced", AsBytes("ours")));
+  EXPECT_EQ(ReadFile(folder / "replaced"), ToBytes("ours"));
+  std::uintmax_t size = 0;
+  EXPECT_EQ(AppendToFile(folder / "journal", AsBytes("ours"), size),
+            std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(AppendToFile(folder / "new journal", AsBytes("ours"), size),
+            std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(AppendToFile(folder / "pipe", AsBytes("ours"), size), std::errc::no_such_device_or_address);
+  const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_EQ(AppendToFile(folder / "pipe", AsBytes("ours"), size), NotARegularFile());
+  close(reader);
+  EXPECT_EQ(ReadFile(outside), ToBytes("theirs"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "made"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "replaced.tmp")));
+
+  for (const char* line : {"one\n", "two\n"})
+    ASSERT_FALSE(AppendToFile(folder / "lines", AsBytes(line), size));
+  EXPECT_EQ(ReadFile(folder / "lines"), ToBytes("one\ntwo\n"));
+  EXPECT_EQ(size, 8u);
 }
 
 TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {

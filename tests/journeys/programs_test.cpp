@@ -1,8 +1,11 @@
 // The built programs, as a user meets them.
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "drive/script.h"
 #include "engine/assets/files.h"
@@ -26,9 +29,42 @@ class Programs : public Test {
  protected:
   void Write(std::string_view name, std::string_view text) { std::ofstream(folder.Path() / name) << text; }
 
-  void ExpectOneLineFailure(std::string_view command, const std::string& words) {
+  static std::vector<std::string> Lines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+
+  enum class Disk { Full, ReadOnly };
+
+  // A wrapper that runs a program with a disk of its own, that kind, at `at` of the folder: none where the
+  // system lets no user have one.
+  std::optional<std::string> OnOwnDisk(Disk disk, std::string_view at) const {
+    static const bool possible =
+        std::system(
+            fmt::format("unshare -rm sh -c 'mount -t tmpfs tmpfs \"{}\"' 2>/dev/null", folder.Path().string())
+                .c_str()) == 0;
+    if (!possible) return std::nullopt;
+    const char* mount = disk == Disk::Full
+                            ? R"(mount -t tmpfs -o size=4k tmpfs "$0" && head -c 4096 /dev/zero >"$0/filler")"
+                            : R"(mount -t tmpfs -o ro tmpfs "$0")";
+    return fmt::format(R"(unshare -rm sh -c '{} && exec "$@"' {})", mount, at);
+  }
+
+  // A wrapper that runs a program as the user with no rights, as the superuser writes anywhere; none where
+  // that cannot be done.
+  std::optional<std::string> AsNobody() {
+    if (geteuid() != 0) return "";
+    if (!engine::FileExists("/usr/bin/setpriv")) return std::nullopt;
+    permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    return "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  }
+
+  void ExpectOneLineFailure(std::string_view command, const std::string& words,
+                            std::string_view wrapper = {}) {
     SCOPED_TRACE(command);
-    const Process::End end = Process(folder, command).Wait();
+    const Process::End end = Process(folder, command, {}, wrapper).Wait();
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
     EXPECT_THAT(end.output, HasSubstr(words));
     EXPECT_EQ(std::ranges::count(end.output, '\n'), 1) << end.output;
@@ -43,9 +79,7 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
   Write("slip.txt", "wait 1\njump\n");
   Write("in_vain.txt", "until scene Logo\npress Nobody.Home\n");
   Write("lobby.txt", "until scene Lobby\n");
-  // A disk that is full for the first bundle written.
   create_directories(folder.Path() / "full/Bundle");
-  create_symlink("/dev/full", folder.Path() / "full/Bundle/csvdata.tmp");
   const std::pair<const char*, const char*> cases[] = {
       {"zirize", "display"},
       {"zirize --settings bad.json", "bad.json: the setting \"fileKey\""},
@@ -62,10 +96,15 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive --content-url file:///nonexistent/ lobby.txt",
        "scene Title, showing [OK | The game data could not be loaded. Check your connection and restart. "
        "(Couldn't open file /nonexistent/Linux/PreferenceData.csv)"},
-      {"zirize-drive --data-dir full lobby.txt",
-       "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
+  // A disk that is full for the first bundle written.
+  if (const auto full = OnOwnDisk(Disk::Full, "full/Bundle")) {
+    ExpectOneLineFailure(
+        "zirize-drive --data-dir full lobby.txt",
+        "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%",
+        *full);
+  }
 
   const Process::End help = Process(folder, "zirize --help").Wait();
   EXPECT_EQ(help.status, 0);
@@ -73,18 +112,15 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
 }
 
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
-  // The superuser writes anywhere, so the game is then started as the user with no rights.
-  const bool root = geteuid() == 0;
-  if (root && !engine::FileExists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is missing";
-  const std::string wrapper = root ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
-  permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const auto wrapper = AsNobody();
+  if (!wrapper) GTEST_SKIP() << "setpriv is missing";
   Write("lobby.txt", "until scene Lobby\n");
   create_directories(folder.Path() / "locked/Data");
   permissions(folder.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
 
   for (const char* command : {"zirize-drive --data-dir locked lobby.txt", "zirize --data-dir locked"}) {
     SCOPED_TRACE(command);
-    const Process::End end = Process(folder, command, {}, wrapper).Wait();
+    const Process::End end = Process(folder, command, {}, *wrapper).Wait();
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
     EXPECT_EQ(end.output,
               fmt::format("{}: Cannot write to the data folder locked: Permission denied\n",
@@ -92,17 +128,116 @@ TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
   }
 }
 
-TEST_F(Programs, ASaveOnAFullDiskIsToldAndTheGameGoesOn) {
+TEST_F(Programs, AFailedSaveIsToldByItsCauseAndTheGameGoesOn) {
+  create_directories(folder.Path() / "locked/Data");
+  permissions(folder.Path() / "locked", fs::perms::all);
+  permissions(folder.Path() / "locked/Data", fs::perms::owner_write, fs::perm_options::remove);
+  const struct {
+    const char* data;
+    std::optional<std::string> wrapper;
+    const char* told;
+    const char* logged;
+  } kCases[] = {
+      {"full", OnOwnDisk(Disk::Full, "full/Data"), "Please check your free space.",
+       "No space left on device"},
+      {"locked", AsNobody(), "The game may not write to its data folder.", "Permission denied"},
+      {"read-only", OnOwnDisk(Disk::ReadOnly, "read-only/Data"), "(Read-only file system)",
+       "Read-only file system"},
+  };
+  for (const auto& [data, wrapper, told, logged] : kCases) {
+    if (!wrapper) continue;
+    SCOPED_TRACE(data);
+    create_directories(folder.Path() / data / "Data");
+    Write("like.txt", fmt::format("until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\n"
+                                  "until text Your progress could not be saved.\nuntil text {}\n"
+                                  "press MessageBox.ClickConfirmBtn\npress StartMusicPop.OnClickPlay\n"
+                                  "until scene Ingame\n",
+                                  told));
+    const Process::End end =
+        Process(folder, fmt::format("zirize-drive --data-dir {} like.txt", data), {}, *wrapper).Wait();
+    EXPECT_EQ(end.status, 0) << end.output;
+    // Each save fails again, and says so in the log; the player is told once.
+    EXPECT_THAT(Lines(end.output), AllOf(Not(IsEmpty()), Each(fmt::format("error: The game was not saved to "
+                                                                          "{}/Data/GameData.data: {}",
+                                                                          data, logged))));
+  }
+}
+
+TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
+  const auto nobody = AsNobody();
+  if (!nobody) GTEST_SKIP() << "setpriv is missing";
+  create_directories(folder.Path() / "kept/Data");
+  for (const char* inside : {"kept", "kept/Data"}) permissions(folder.Path() / inside, fs::perms::all);
+  const fs::path save = folder.Path() / "kept/Data/GameData.data";
+  Write("kept/Data/GameData.data", "progress");
+  permissions(save, fs::perms::none);
+  Write("lobby.txt", "until scene Lobby\n");
+
+  const VirtualDisplay display;
+  for (const char* command :
+       {"zirize-drive --data-dir kept lobby.txt", "zirize --data-dir kept --size 180x320"}) {
+    SCOPED_TRACE(command);
+    const std::string_view program = std::string_view(command).substr(0, std::string_view(command).find(' '));
+    const Process::End end = Process(folder, command, display.Name(), *nobody).Wait(60s);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
+    const std::string line =
+        fmt::format("{}: Cannot read the save file kept/Data/GameData.data: Permission denied", program);
+    // The window's program may also say that it found no sound card, and the sanitizers have their say.
+    if (program == "zirize") {
+      EXPECT_THAT(Lines(end.output), Contains(line).Times(1));
+    } else {
+      EXPECT_EQ(end.output, line + "\n");
+    }
+    EXPECT_THAT(engine::ListFiles(folder.Path() / "kept/Data"), ElementsAre("GameData.data"));
+    EXPECT_EQ(engine::ReadFile(save), engine::ToBytes("progress"));
+  }
+}
+
+TEST_F(Programs, APipeInTheDataFolderNeverHoldsTheGame) {
+  Write("lobby.txt", "until scene Lobby\n");
+  const struct {
+    const char* file;
+    bool stops;
+  } kCases[] = {{"Data/GameData.data", true},
+                {"preferences.json", false},
+                {"bundleInfo.data", false},
+                {"bundlefileInfo.data", false},
+                {"analytics.jsonl", false}};
+  int number = 0;
+  for (const auto& [file, stops] : kCases) {
+    SCOPED_TRACE(file);
+    const std::string data = fmt::format("data{}", ++number);
+    const fs::path pipe = folder.Path() / data / file;
+    create_directories(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Process::End end =
+        Process(folder, fmt::format("zirize-drive --data-dir {} lobby.txt", data)).Wait(60s);
+    if (stops) {
+      EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
+      EXPECT_EQ(end.output, fmt::format("zirize-drive: Cannot read the save file {}/{}: Not a regular file\n",
+                                        data, file));
+      EXPECT_TRUE(is_fifo(pipe));
+    } else {
+      EXPECT_EQ(end.status, 0) << end.output;
+    }
+  }
+}
+
+TEST_F(Programs, NothingIsWrittenThroughALinkInTheDataFolder) {
+  Write("outside.txt", "mine");
   create_directories(folder.Path() / "data/Data");
-  create_symlink("/dev/full", folder.Path() / "data/Data/GameData.data.tmp");
-  Write("like.txt",
-        "until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\n"
-        "until text Your progress could not be saved\npress MessageBox.ClickConfirmBtn\n"
-        "press StartMusicPop.OnClickPlay\nuntil scene Ingame\n");
+  create_directories(folder.Path() / "data/Bundle");
+  create_symlink(folder.Path() / "made.txt", folder.Path() / "data/Data/GameData.data.tmp");
+  for (const char* link : {"data/Bundle/csvdata.tmp", "data/analytics.jsonl"}) {
+    create_symlink(folder.Path() / "outside.txt", folder.Path() / link);
+  }
+  Write("like.txt", "until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\nwait 1\n");
   const Process::End end = Process(folder, "zirize-drive --data-dir data like.txt").Wait();
   EXPECT_EQ(end.status, 0) << end.output;
-  EXPECT_EQ(end.output,
-            "error: The game was not saved to data/Data/GameData.data: No space left on device\n");
+  EXPECT_EQ(engine::ReadFile(folder.Path() / "outside.txt"), engine::ToBytes("mine"));
+  EXPECT_FALSE(exists(folder.Path() / "made.txt"));
+  EXPECT_TRUE(is_regular_file(symlink_status(folder.Path() / "data/Data/GameData.data")));
+  EXPECT_TRUE(is_regular_file(symlink_status(folder.Path() / "data/Bundle/csvdata")));
 }
 
 TEST_F(Programs, AServerThatAnswersWithoutEndIsLeftAfterTheSizeOfTheBundle) {

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "support/engine_test.h"
@@ -54,10 +57,28 @@ bool Process::HasOpen(const std::filesystem::path& file) const {
   return false;
 }
 
-Process::End Process::Wait() {
+Process::End Process::Wait(std::chrono::seconds limit) {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool hasEnded = false, killed = false;
+  std::thread watch([&] {
+    std::unique_lock lock(mutex);
+    if (ended.wait_for(lock, limit, [&] { return hasEnded; })) return;
+    killed = true;
+    kill(id_, SIGKILL);
+  });
+
   End end;
   for (int c; (c = std::fgetc(output_)) != EOF;) end.output += static_cast<char>(c);
+  {
+    // Its output has closed, so it is ending; once reaped, its number may be another's.
+    const std::lock_guard lock(mutex);
+    hasEnded = true;
+  }
+  ended.notify_one();
+  watch.join();
   end.status = pclose(std::exchange(output_, nullptr));
+  if (killed) end.output += fmt::format("[killed after {} s]\n", limit.count());
   return end;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,7 +27,8 @@ class Process {
 
   // Whether it has ended, without waiting and without reaping it.
   bool HasEnded() const;
-  End Wait();
+  // Kills it if it has not ended within `limit`, so that a program that hangs fails the test.
+  End Wait(std::chrono::seconds limit = std::chrono::seconds(120));
   End Stop() { return Signal(SIGTERM); }
   End Kill() { return Signal(SIGKILL); }
   // Stops it where it is, and returns once it has stopped or ended; and lets it go on.

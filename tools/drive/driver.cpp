@@ -33,6 +33,7 @@ Driver::Driver(HeadlessHost& host) : host_(host) {
 
 void Driver::Frame() {
   host_.RunFrames();
+  if (const auto& reason = Runtime::Current().StopReason()) throw Stopped(*reason);
   if (exception_) throw Failure("an exception was logged: " + *std::exchange(exception_, {}));
 }
 

@@ -15,8 +15,13 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The game stopped on something that the player must set right; what() is its line for them.
+struct Stopped : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Works the running game as a player would, through touches and keys. Whatever lets time pass throws a
-// Failure when it waits in vain, and when the game logs an exception.
+// Failure when it waits in vain, and when the game logs an exception, and Stopped when the game stops.
 class Driver : public engine::Object {
  public:
   // Seconds of game time.

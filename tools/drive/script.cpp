@@ -135,6 +135,8 @@ void Script::Run(Driver& driver) const {
   for (const Step& step : steps_) {
     try {
       step.perform(driver);
+    } catch (const Stopped&) {
+      throw;  // The game's own line, not the script's fault.
     } catch (const std::exception& error) {
       throw Failure(fmt::format("{}: {}; {}", step.where, error.what(), driver.Situation()));
     }

@@ -1,5 +1,6 @@
 #include "data/save/off_line_data_manager.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "app/prelude.h"
@@ -7,6 +8,7 @@
 #include "content/enciphered_record.h"
 #include "data/rules/language_utility.h"
 #include "data/save/local_game_data.h"
+#include "engine/assets/files.h"
 
 namespace Melvo {
 namespace {
@@ -25,6 +27,19 @@ fs::path UnusedDamagedPath(const fs::path& path) {
     candidate = fmt::format("{}.{}", first, number);
   }
   return candidate;
+}
+
+bool IsFull(std::error_code error) {
+  return error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category());
+}
+
+// What the player is told of a save that failed; the cause decides what they can do about it.
+std::string FailedSaveText(std::error_code error) {
+  if (IsFull(error)) return LanguageUtility::GetDescription("SAVE_FAILED");
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return LanguageUtility::GetDescription("SAVE_FAILED_PERMISSION");
+  }
+  return LanguageUtility::GetDescriptionFormat("SAVE_FAILED_ERROR", error.message());
 }
 
 void StartAsNewPlayer() {
@@ -53,15 +68,24 @@ void OffLineDataManager::LoadGameData() {
   // The start-up sequence can run again, and must not put an older file in place of unsaved progress.
   if (lastSaveFailed_) return SaveGameData();
 
-  const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath);
+  std::error_code error;
+  const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath, error);
+  if (error && !IsMissing(error)) {
+    // Progress that is there but out of reach is neither damaged nor lost: the player can mend the file's
+    // rights or the disk, and find it as it was.
+    fileIsOutOfReach_ = true;
+    return Runtime::Current().Stop(
+        fmt::format("Cannot read the save file {}: {}", _localGameDataPath.string(), error.message()));
+  }
   gameData ? gameData->Load() : StartAsNewPlayer();
-  fileIsDamaged_ = !gameData && TypeOf(_localGameDataPath) != fs::file_type::not_found;
-  if (const std::error_code error = SetDamagedFileAside()) {
-    console::Error("The save file can be neither loaded nor moved aside: {}", error.message());
+  fileIsDamaged_ = !gameData && !error;
+  if (const std::error_code aside = SetDamagedFileAside()) {
+    console::Error("The save file can be neither loaded nor moved aside: {}", aside.message());
   }
 }
 
 void OffLineDataManager::SaveGameData() {
+  if (fileIsOutOfReach_) return;
   LocalGameData gameData;
   gameData.Save();
   std::error_code error = SetDamagedFileAside();
@@ -70,7 +94,7 @@ void OffLineDataManager::SaveGameData() {
   const bool playerKnew = std::exchange(lastSaveFailed_, static_cast<bool>(error));
   if (!error) return;
   console::Error("The game was not saved to {}: {}", _localGameDataPath.string(), error.message());
-  if (!playerKnew) ShowMessage(LanguageUtility::GetDescription("SAVE_FAILED"));
+  if (!playerKnew) ShowMessage(FailedSaveText(error));
 }
 
 void OffLineDataManager::DeleteGameData() {

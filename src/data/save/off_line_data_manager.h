@@ -6,7 +6,8 @@
 namespace Melvo {
 
 // The save file: the live state as one enciphered JSON document, rewritten whole after every change.
-// A file that cannot be loaded is never written over; it is kept beside the save as GameData.data.damaged.
+// A file that was read but does not load is never written over; it is kept beside the save as
+// GameData.data.damaged. One that cannot be read at all stops the game, and stays as it is.
 class OffLineDataManager {
  public:
   static OffLineDataManager& Instance();
@@ -16,7 +17,8 @@ class OffLineDataManager {
 
   const std::filesystem::path& SavePath() const { return _localGameDataPath; }
 
-  // Fills the live state from the file, or as a new player's. It needs the design tables.
+  // Fills the live state from the file, or as a new player's. It needs the design tables. A file that is
+  // there but cannot be read stops the game, with a line that names it, and nothing saves over it.
   void LoadGameData();
   // A failure leaves the old file whole and is logged, and the player is told of it once. The next save tries
   // again, and so do pausing, resuming and quitting.
@@ -31,6 +33,7 @@ class OffLineDataManager {
 
   std::filesystem::path _localGameDataPath;
   bool fileIsDamaged_ = false;
+  bool fileIsOutOfReach_ = false;
   bool lastSaveFailed_ = false;
 };
 

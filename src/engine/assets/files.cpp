@@ -35,6 +35,31 @@ class Descriptor {
   int number_ = -1;
 };
 
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class FileErrors : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "files"; }
+  std::string message(int) const override { return "Not a regular file"; }
+};
+
+// Never waits, as opening a pipe would until its other end is opened too. The descriptor then blocks again.
+std::error_code OpenRegularFile(Descriptor& file, const fs::path& path, int flags, struct stat& status) {
+  if (!file.Open(path, flags | O_NONBLOCK | O_NOCTTY) || fstat(file.Number(), &status) != 0)
+    return LastError();
+  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(status.st_mode)) return NotARegularFile();
+  const int kept = fcntl(file.Number(), F_GETFL);
+  if (kept < 0 || fcntl(file.Number(), F_SETFL, kept & ~O_NONBLOCK) != 0) return LastError();
+  return {};
+}
+
+// What was at the path goes first: a link is removed, never what it points to.
+bool OpenFresh(Descriptor& file, const fs::path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  return file.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 bool WriteAll(const Descriptor& file, ByteView content) {
   while (!content.empty()) {
     const ssize_t written = write(file.Number(), content.data(), content.size());
@@ -59,19 +84,36 @@ bool SyncFolder(const fs::path& path) {
 
 }  // namespace
 
-std::optional<Bytes> ReadFile(const fs::path& path) {
+std::error_code NotARegularFile() {
+  static const FileErrors category;
+  return {1, category};
+}
+
+bool IsMissing(std::error_code error) {
+  return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+Bytes ReadFile(const fs::path& path, std::error_code& error) {
   Descriptor file;
   struct stat status;
-  if (!file.Open(path, O_RDONLY) || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return std::nullopt;
-  }
+  error = OpenRegularFile(file, path, O_RDONLY, status);
+  if (error) return {};
   Bytes content(status.st_size);
   for (std::size_t filled = 0; filled < content.size();) {
     const ssize_t count = read(file.Number(), content.data() + filled, content.size() - filled);
-    if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
     if (count > 0) filled += count;
+    if (count < 0 && errno != EINTR) error = LastError();
+    // A file that ends early is as good as unreadable.
+    if (count == 0) error = std::make_error_code(std::errc::io_error);
+    if (error) return {};
   }
   return content;
+}
+
+std::optional<Bytes> ReadFile(const fs::path& path) {
+  std::error_code error;
+  Bytes content = ReadFile(path, error);
+  return error ? std::nullopt : std::optional(std::move(content));
 }
 
 bool FileExists(const fs::path& path) {
@@ -102,7 +144,7 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
   Descriptor file;
   const std::size_t half = content.size() / 2;
   const bool replaced = allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
-                        allowed(FileStep::Create) && file.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC) &&
+                        allowed(FileStep::Create) && OpenFresh(file, temporary) &&
                         WriteAll(file, content.first(half)) &&  //
                         allowed(FileStep::Write) && WriteAll(file, content.subspan(half)) &&
                         allowed(FileStep::Sync) && (!sync || fsync(file.Number()) == 0) &&
@@ -112,6 +154,18 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
   const std::error_code error(errno, std::generic_category());
   unlink(temporary.c_str());
   return error;
+}
+
+std::error_code AppendToFile(const fs::path& path, ByteView content, std::uintmax_t& size) {
+  Descriptor file;
+  struct stat status;
+  if (std::error_code error =
+          OpenRegularFile(file, path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status)) {
+    return error;
+  }
+  if (!WriteAll(file, content) || fstat(file.Number(), &status) != 0) return LastError();
+  size = status.st_size;
+  return {};
 }
 
 std::error_code ReplaceFile(const fs::path& path, ByteView content) {

@@ -52,6 +52,11 @@ void Runtime::Frame() {
   if (quitRequested_) AnnounceQuit();
 }
 
+void Runtime::Stop(std::string reason) {
+  if (!stopReason_) stopReason_ = std::move(reason);
+  Quit();
+}
+
 void Runtime::Step() {
   const double now = host_.SteadyTime();
   clock_.BeginFrame(now - std::exchange(lastFrameTime_, now));

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class Runtime {
   // Ends the game when the frame is over.
   void Quit() { quitRequested_ = true; }
   bool HasQuit() const { return hasQuit_; }
+  // Ends it as Quit does, on something that the player must set right before it can go on. Its program then
+  // fails with the first such reason, a line for the player.
+  void Stop(std::string reason);
+  const std::optional<std::string>& StopReason() const { return stopReason_; }
 
   Host& GetHost() const { return host_; }
   const RuntimeOptions& Options() const { return options_; }
@@ -126,6 +131,7 @@ class Runtime {
   bool inBackground_ = false;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  std::optional<std::string> stopReason_;
 };
 
 template <class T>

@@ -2,7 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/prelude.h"
@@ -39,10 +38,9 @@ void Record(std::string_view service, std::string_view event,
     std::visit([&](const auto& value) { line["parameters"][parameter.key] = value; }, parameter.value);
   }
   const fs::path journal = application::DataDir() / "analytics.jsonl";
-  std::ofstream(journal, std::ios::app) << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-
-  std::error_code error;
-  if (fs::file_size(journal, error) > kJournalLimit && !error) DropOlderHalf(journal);
+  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  std::uintmax_t size = 0;
+  if (!AppendToFile(journal, AsBytes(text), size) && size > kJournalLimit) DropOlderHalf(journal);
 }
 
 void Record(std::string_view service, std::string_view event, const AnalyticsParameter& parameter) {
