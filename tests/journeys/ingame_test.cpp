@@ -12,6 +12,7 @@
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
 #include "support/journey_test.h"
+#include "support/languages.h"
 
 namespace Melvo {
 namespace {
@@ -291,9 +292,7 @@ TEST_F(IngameJourney, TheStringsStandOutOverEveryTheme) {
 }
 
 TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {
-  using enum LanguageType;
-  constexpr float kSmallestText = 24;
-  for (const LanguageType chosen : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+  for (const LanguageType chosen : testing_support::kShownLanguages) {
     language = chosen;
     OpenSong(200);
     Node& scene = SceneCtr().GetScene()->GetNode();
@@ -304,13 +303,7 @@ TEST_F(IngameJourney, EveryTextFitsInEveryLanguage) {
       scene.Find(part)->ForEachInTree([&](Node& node) { nodes.push_back(&node); });
       for (Node* node : nodes) node->SetActive(true);
       host.RunFrames(2);
-      for (Node* node : nodes) {
-        auto* text = node->Get<UI::CommonText>();
-        if (!text || text->GetText().empty()) continue;
-        EXPECT_NE(text->GetText(), text->_language);
-        EXPECT_FALSE(text->Overflows()) << text->GetText();
-        EXPECT_GE(text->FittedFontSize(), kSmallestText) << text->GetText();
-      }
+      ExpectEveryTextToFit();
     }
   }
 }

@@ -7,7 +7,6 @@
 #include "data/tables/csv_data_manager.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/reachable_controls.h"
-#include "engine/ui/visible_graphics.h"
 #include "scenes/fade_in_out.h"
 #include "screens/lobby/lists/like_list.h"
 #include "screens/lobby/lists/special_list.h"
@@ -16,6 +15,7 @@
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/music_menu_item.h"
 #include "support/journey_test.h"
+#include "support/languages.h"
 #include "support/listening.h"
 #include "ui/text/common_text.h"
 #include "ui/widgets/common_button.h"
@@ -361,25 +361,15 @@ TEST_F(Lobby, AdvertisementsCountForSecretSongsAndHighlightPlays) {
 }
 
 TEST_F(Lobby, NoTextIsCutOffInAnyLanguage) {
-  const auto expectAllFits = [] {
-    for (const VisibleGraphic& visible : VisibleGraphics()) {
-      auto* text = dynamic_cast<UI::CommonText*>(visible.graphic);
-      if (!text) continue;
-      EXPECT_FALSE(text->Overflows()) << text->GetText();
-      EXPECT_EQ(text->GetText(), text->OriginalText());
-      EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("_"))) << "a key without a text";
-    }
-  };
-  using enum LanguageType;
-  for (const LanguageType type : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+  for (const LanguageType type : testing_support::kShownLanguages) {
     language = type;
     Enter({.Level = 5, .Gold = 999'999});
-    for (int screens = 0; screens < 6; ++screens, ScrollDown()) expectAllFits();
+    for (int screens = 0; screens < 6; ++screens, ScrollDown()) ExpectEveryTextToFit();
     for (const char* step :
          {"MusicMenuItem.OnClickTab 2", "MusicMenuItem.OnClickTab 3", "BottomMenu.OnClickMenu 1",
           "BottomMenu.OnClickMenu 3", "BottomMenu.OnClickMenu 4"}) {
       Steps(fmt::format("press {}\nwait 0.6", step));
-      expectAllFits();
+      ExpectEveryTextToFit();
     }
   }
 }

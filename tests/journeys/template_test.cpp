@@ -16,6 +16,7 @@
 #include "services/packet/packet_manager.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
+#include "support/languages.h"
 #include "ui/text/common_text.h"
 #include "ui/text/font_utility.h"
 
@@ -25,13 +26,10 @@ namespace {
 using namespace testing;
 using namespace testing_support;
 
-constexpr std::array kLanguages{LanguageType::Korean, LanguageType::English, LanguageType::ChineseSimplified,
-                                LanguageType::ChineseTraditional};
-
 bool HasEveryLanguage(const std::string& key) {
   const auto& table = CSVDataManager::Instance().LANGUAGE;
   const auto row = table.find(key);
-  return row != table.end() && std::ranges::all_of(kLanguages, [&](LanguageType language) {
+  return row != table.end() && std::ranges::all_of(kShownLanguages, [&](LanguageType language) {
            return !LanguageUtility::GetDescription(row->second, language).value_or("").empty();
          });
 }
@@ -85,8 +83,7 @@ std::set<std::string> KeysNamedIn(std::string_view source) {
 
 using Templates = JourneyTest;
 class TemplatesInALanguage : public JourneyTest, public WithParamInterface<LanguageType> {};
-INSTANTIATE_TEST_SUITE_P(All, TemplatesInALanguage, ValuesIn(kLanguages),
-                         [](const auto& each) { return std::to_string(each.index); });
+INSTANTIATE_TEST_SUITE_P(All, TemplatesInALanguage, ValuesIn(kShownLanguages));
 
 TEST_P(TemplatesInALanguage, EverySceneAndTemplateIsWhole) {
   const TemplateAudit audit;
@@ -138,7 +135,7 @@ TEST_F(Templates, EveryKeyInTheSourcesHasItsTextsAndEveryTextItsGlyphs) {
 
   const CSVDataManager& tables = CSVDataManager::Instance();
   for (const auto& [key, row] : tables.LANGUAGE) {
-    for (const LanguageType language : kLanguages)
+    for (const LanguageType language : kShownLanguages)
       ExpectGlyphs(LanguageUtility::GetDescription(key, language));
   }
   for (const MusicInfoCSVData& song : tables.MUSICINFO) {

@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/visible_graphics.h"
 #include "scenes/fade_in_out.h"
-#include "screens/common/kit.h"
 #include "support/engine_test.h"
+#include "support/text_faults.h"
 
 namespace testing_support {
 
@@ -102,13 +102,6 @@ std::vector<float> JourneyTest::Hear(std::string_view commands) {
   return left;
 }
 
-void JourneyTest::ExpectEveryTextToFit() {
-  engine::Scenes().ActiveRoot().ForEachInTree([](engine::Node& node) {
-    auto* text = node.Get<Melvo::UI::CommonText>();
-    if (!text || !node.IsActiveInHierarchy()) return;
-    EXPECT_FALSE(text->Overflows()) << text->GetText();
-    EXPECT_GE(text->FittedFontSize(), Melvo::kit::kCaption.size) << text->GetText();
-  });
-}
+void JourneyTest::ExpectEveryTextToFit() { testing_support::ExpectEveryTextToFit(); }
 
 }  // namespace testing_support

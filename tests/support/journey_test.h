@@ -38,7 +38,8 @@ class JourneyTest : public ::testing::Test {
   bool Shows(std::string_view text) const;
   bool CanPress(std::string_view label) const;
   bool HasQuit() const { return engine::Runtime::Current().HasQuit(); }
-  // No text of the scene is cut off, or shrunk below the smallest size of the look.
+  // No text on the screen is cut off, shrunk below the smallest size of the look, a key without its words,
+  // or missing a glyph.
   static void ExpectEveryTextToFit();
   // What the save file holds now. Throws without one.
   Melvo::LocalGameData SavedGame() const;

@@ -47,6 +47,11 @@ Rect Text::ShownRect() {
 
 bool Text::Overflows() { return !Fits(ShownRect().Size()); }
 
+bool Text::LacksAGlyph() {
+  Refresh();
+  return layout_.LacksAGlyph();
+}
+
 Vec2 Text::Measure(std::string_view text, float size) const {
   TextLayout layout;
   layout.SetText(text, Fonts());

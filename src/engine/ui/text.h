@@ -44,6 +44,8 @@ class Text : public Graphic {
   // What its lines take up, in the node's space.
   Rect ShownRect();
   bool Overflows();
+  // A character that neither its font nor the fallback has.
+  bool LacksAGlyph();
   // Any text in this one's font and line spacing, not wrapped.
   Vec2 Measure(std::string_view text, float size) const;
 

@@ -55,6 +55,20 @@ TEST_F(TextTest, TakesMissingGlyphsFromTheFallback) {
   for (const auto& glyph : glyphs) EXPECT_NE(glyph.index, 0u);
 }
 
+TEST_F(TextTest, KnowsWhenACharacterIsInNeitherFont) {
+  const struct {
+    std::string_view text;
+    bool lacks;
+  } kCases[] = {{"", false}, {"A가们\n\tb", false}, {"A\uE000b", true}, {"\U0001F3B8", true}};
+  for (const auto& [text, lacks] : kCases) {
+    layout.SetText(text, fonts);
+    EXPECT_EQ(layout.LacksAGlyph(), lacks) << text;
+  }
+  auto& text = Put<Text>(NewCanvas(), {0, 0}, {400, 100});
+  text.SetText("A\uE000");
+  EXPECT_TRUE(text.LacksAGlyph());
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFitsAndFollowsChanges) {
   auto& text = Put<Text>(NewCanvas(), {0, 0}, {120, 200});
   text.fontSize = 60;

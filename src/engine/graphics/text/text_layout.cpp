@@ -91,6 +91,10 @@ std::span<const TextLayout::Glyph> TextLayout::GlyphsOf(const Line& line) const 
   return std::span(glyphs_).subspan(line.begin, line.end - line.begin);
 }
 
+bool TextLayout::LacksAGlyph() const {
+  return std::ranges::any_of(glyphs_, [](const Glyph& glyph) { return glyph.font && glyph.index == 0; });
+}
+
 Vec2 TextLayout::Size(float lineSpacing) const {
   if (lines_.empty()) return {0, 0};
   return {std::ranges::max(lines_, {}, &Line::width).width,

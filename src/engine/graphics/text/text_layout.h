@@ -46,6 +46,8 @@ class TextLayout {
   std::span<const Line> Lines() const { return lines_; }
   std::span<const Glyph> GlyphsOf(const Line& line) const;
   bool SplitsAWord() const { return splitsAWord_; }
+  // Some character is in neither font, and shows as the main font's empty box.
+  bool LacksAGlyph() const;
   Vec2 Size(float lineSpacing) const;
 
  private:
