@@ -5,6 +5,7 @@
 #include "data/option_data_manager.h"
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "scenes/fade_in_out.h"
@@ -18,7 +19,6 @@
 #include "support/languages.h"
 #include "support/listening.h"
 #include "ui/text/common_text.h"
-#include "ui/widgets/common_button.h"
 
 namespace Melvo {
 namespace {
@@ -259,7 +259,7 @@ TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {
   Steps("wait 0.2");
 
   // The next purchase redraws this row, which had no record when the list was built.
-  Steps("press MusicSpecialScrollItem.OnClickBookMark\npress MusicSpecialScrollItem.OnClickUnlock 2");
+  Steps("press MusicSpecialScrollItem.OnClickBookMark\npress MusicSpecialScrollItem.OnClickUnlock");
   const auto hearts = ReachableControls("MusicSpecialScrollItem.OnClickBookMark");
   EXPECT_TRUE(hearts.at(0).control->GetNode().GetInParents<SongCard>()->_bookMarkOn->IsActiveSelf());
 
@@ -287,21 +287,31 @@ TEST_F(Lobby, TwoQuickTapsOnAPriceBuyTheSongOnceAndStartNothing) {
   EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), ElementsAre("S1"));
 }
 
-TEST_F(Lobby, APriceThatCannotBePaidStillGivesAndSoundsUnderTheFinger) {
+TEST_F(Lobby, APriceThatCannotBePaidNeitherGivesNorSoundsNorBuys) {
   Enter({.Level = 1, .Gold = 799, .Ruby = 19});
   OptionDataManager::Instance().SetBGMVolume(0);
   OpenTab(TabMenuType::Special);
-  EXPECT_THAT(SongsOnSale(), IsEmpty());
-  const ReachableControl price = ReachableControls(kBuy).at(0);
-  const Node& face = *dynamic_cast<const Melvo::UI::CommonButton&>(*price.control)._animationObjList.at(0);
+  EXPECT_THAT(ReachableControls(kBuy), IsEmpty());
+  const MusicSpecialScrollItem* row = nullptr;
+  for (const VisibleGraphic& visible : VisibleGraphics()) {
+    row = visible.graphic->GetNode().GetInParents<MusicSpecialScrollItem>();
+    if (row && row->_card->_musicIndexText->GetText() == "S1") break;
+  }
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->_buyBtn->IsInteractable());
+  EXPECT_EQ(row->_buyBtnImage->color, row->_buyInactiveBtnColor);
+  EXPECT_EQ(row->_unlockTypeImage->color, row->_buyInactiveIconColor);
+  EXPECT_EQ(row->_unlockCountText->color, row->_buyInactiveTextColor);
 
-  host.TouchDown(0, price.point);
+  const Node& price = row->_buyBtn->GetNode();
+  NewEvents();
+  host.TouchDown(0, LocalToScreen(price)(price.LocalRect().Center()));
   host.RunFrames(2);
-  EXPECT_LT(face.transform.scale.x, 1);
-  const float peak = Peak(Hear("wait 0.1"));
-  EXPECT_LT(peak, kAudible) << "the sound comes with the click";
+  EXPECT_EQ(price.transform.scale.x, 1);
   host.TouchUp(0);
-  EXPECT_GT(Peak(Hear("wait 0.3")), kAudible);
+  EXPECT_LT(Peak(Hear("wait 0.3")), kAudible);
+  EXPECT_EQ(price.transform.scale.x, 1);
+  EXPECT_THAT(NewEvents(), IsEmpty());
   EXPECT_EQ(DataManager::PlayerInfo().Gold, 799);
   EXPECT_THAT(SongsWith("MusicSpecialScrollItem.OnClickPlay"), IsEmpty());
 }

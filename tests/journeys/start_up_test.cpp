@@ -12,6 +12,7 @@
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "screens/title/login_manager.h"
 #include "screens/title/title_scene.h"
 #include "support/content_server.h"
@@ -125,35 +126,38 @@ TEST_F(StartUp, ARepeatedDownloadIsListedTwiceAndSharedSceneryOrPreviewsOnce) {
 }
 
 TEST_F(StartUp, TheGaugeFollowsASlowDownload) {
-  server.SetFault("Linux/sound", ContentServer::Fault::Stall);
+  server.SetFault("Linux/font", ContentServer::Fault::Stall);
   Launch();
-  // Half of the third of five files has come, or all of that but the last buffer: half of the list.
-  driver->Until([&] { return Shows("3/5") && (Shows("49%") || Shows("50%")); });
-  server.SetFault("Linux/sound", ContentServer::Fault::None);
+  // Half of the second of five files has come, or all of that but the last buffer.
+  driver->Until([&] { return Shows("2/5") && (Shows("49%") || Shows("50%")); });
+  server.SetFault("Linux/font", ContentServer::Fault::None);
   Arrive("Lobby");
 }
 
-// Each file's progress starts again at 0; the gauge shows the whole list, and never goes back.
-TEST_F(StartUp, TheGaugeOnlyGrowsWhileItShows) {
+// The count places the file in its list; the percent and the bar are the file's own.
+TEST_F(StartUp, TheGaugeShowsTheRateOfTheFileInHand) {
   Launch();
-  Steps("until scene Title");
+  Steps("until scene Title\nwait 0.1");
   const TitleScene& title = *Scenes().ActiveRoot().GetInChildren<TitleScene>();
-  std::vector<float> shown;
-  int showings = 0;
-  const auto start = [&] {
-    ++showings;
-    shown.clear();
-  };
-  const auto report = [&](int, int, float, const std::string&) {
-    shown.push_back(title.spriteDownloadLoadingBar->fillAmount);
-    EXPECT_GE(shown.back(), shown.size() > 1 ? shown[shown.size() - 2] : 0) << "showing " << showings;
-  };
-  LoginManager::Instance().OnDownloadStart.Add(start);
-  LoginManager::Instance().OnProgress.Add(report);
-  SoundManager::Instance().OnAnalyzeStart.Add(start);
-  SoundManager::Instance().OnAnalyzeProgress.Add(report);
+  const struct {
+    int current, max;
+    float rate;
+    std::string_view count, percent;
+  } kCases[] = {{3, 10, 0.456f, "3/10", "45%"}, {2, 5, 0.5f, "2/5", "50%"}, {4, 4, 1, "4/4", "100%"}};
+  for (const bool trackTest : {false, true}) {
+    for (const auto& [current, max, rate, count, percent] : kCases) {
+      SCOPED_TRACE(fmt::format("{} {}", trackTest, count));
+      if (trackTest) {
+        SoundManager::Instance().OnAnalyzeProgress(current, max, rate, "track");
+      } else {
+        LoginManager::Instance().OnProgress(current, max, rate, "csvdata");
+      }
+      EXPECT_EQ(title.textDownloadCount->GetText(), count);
+      EXPECT_EQ(title.textDownloadPercent->GetText(), percent);
+      EXPECT_EQ(title.spriteDownloadLoadingBar->fillAmount, rate);
+    }
+  }
   Arrive("Lobby");
-  EXPECT_EQ(showings, 4);  // the bundles, the scenery, the previews and the track test
 }
 
 TEST_F(StartUp, MaintenanceComesBeforeTheVersionAndSpeaksThePlayersLanguage) {

@@ -47,6 +47,35 @@ TEST_F(CommonControlsTest, AButtonGivesAndBouncesEvenWhilePaused) {
   EXPECT_EQ(scale, 1);
 }
 
+// A click bounces the button up from its pressed scale; a quick second tap on its rim still finds it, where
+// it stays, and only there.
+TEST_F(CommonControlsTest, TwoQuickTapsOnTheRimOfAButtonBothReachIt) {
+  const struct {
+    Vec2 spot;  // from the middle, in design pixels
+    double pause;
+    bool movesAway;
+    int clicks;
+  } kCases[] = {
+      {{96, 0}, 0, false, 2}, {{-96, 46}, 0.1, false, 2}, {{0, 48}, 0.2, false, 2}, {{0, 0}, 0, true, 1}};
+  Node& node = button.GetNode();
+  const Vec2 place(node.transform.position);
+  bool moving = false;
+  button._onClickEvent.Add([&] {
+    if (moving) node.transform.MoveTo(place + Vec2(0, 300));
+  });
+  for (const auto& [spot, pause, movesAway, clicks] : kCases) {
+    SCOPED_TRACE(fmt::format("{} {}", spot.x, spot.y));
+    const Vec2 point = LocalToScreen(node)(spot);
+    moving = movesAway;
+    host.Tap(PointOf(button));
+    Run(pause);
+    host.Tap(point);
+    EXPECT_THAT(recorder.Take(), SizeIs(clicks));
+    Run(1);
+    node.transform.MoveTo(place);
+  }
+}
+
 TEST_F(CommonControlsTest, OnlyAnInteractableButtonSoundsButAnyToggleDoes) {
   testing_support::InstallPackedContent();
   SoundManager& sounds = SoundManager::Instance();

@@ -14,18 +14,6 @@
 #include "ui/dialogs/message_box_utility.h"
 
 namespace Melvo {
-namespace {
-
-// The rate is that of the file in hand, which starts again at 0 with each file. The gauge shows the whole
-// list instead: the files before this one and this one's share.
-float ListShare(int currentCount, int maxCount, float downloadRate) {
-  const float rate = std::clamp(downloadRate, 0.0f, 1.0f);
-  if (maxCount <= 0 || currentCount <= 0) return rate;
-  return std::clamp((static_cast<float>(currentCount - 1) + rate) / static_cast<float>(maxCount), 0.0f, 1.0f);
-}
-
-}  // namespace
-
 void TitleScene::Awake() {
   SceneBase::Awake();
   _titleBGM = GetNode().Get<AudioSource>();
@@ -86,13 +74,11 @@ void TitleScene::ResetGauge(bool shown) {
 
 void TitleScene::OnLoadingMes(const std::string& text) { textLoading->SetText(text); }
 
-// A report never takes the gauge back, nor does the next file of the list.
+// The rate is that of the file in hand, beside its place in the list.
 void TitleScene::OnDownloadProgress(int currentCount, int maxCount, float downloadRate, const std::string&) {
   textDownloadCount->SetText(fmt::format("{}/{}", currentCount, maxCount));
-  const float share =
-      std::max(spriteDownloadLoadingBar->fillAmount, ListShare(currentCount, maxCount, downloadRate));
-  textDownloadPercent->SetText(fmt::format("{}%", static_cast<int>(share * 100)));
-  spriteDownloadLoadingBar->fillAmount = share;
+  textDownloadPercent->SetText(fmt::format("{}%", static_cast<int>(downloadRate * 100)));
+  spriteDownloadLoadingBar->fillAmount = downloadRate;
 }
 
 void TitleScene::OnAnalyzeFailed() {

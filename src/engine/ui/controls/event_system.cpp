@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/hit_test.h"
 #include "engine/ui/controls/selectable.h"
 
@@ -72,11 +73,23 @@ Graphic* EventSystem::HitAt(Vec2 point, const Graphic* favoured) {
   return GraphicAt(graphics_, point, favoured);
 }
 
+// A click sets its control bouncing up from its pressed scale. Until the guard time is over, a finger that
+// comes down where that control stood when the click came still finds it, if it stands there yet.
+const Graphic* EventSystem::StayingAt(Vec2 point) const {
+  if (clickedScreens_.empty()) return nullptr;
+  const Target* target = TargetAt(clickedScreens_.back(), point);
+  if (!target || !target->usable) return nullptr;
+  const Node* handler = target->handler.Get();
+  if (!handler || LocalToScreen(*handler)(Vec2(0)) != target->handlerPivot) return nullptr;
+  return target->graphic.Get();
+}
+
 void EventSystem::Press(Pointer& pointer) {
   pointer.pressPosition = pointer.position;
   pointer.delta = Vec2(0);
   pointer.strayed = false;
-  pointer.firstHit = HitAt(pointer.position);
+  CollectVisibleGraphics(graphics_);
+  pointer.firstHit = GraphicAt(graphics_, pointer.position, StayingAt(pointer.position));
   pointer.pressed = NodeHandling<PressHandler>(pointer.firstHit);
   if (pointer.pressed && !TakesPress(pointer.position, *pointer.pressed)) pointer.pressed = nullptr;
   pointer.dragged = NodeHandling<DragHandler>(pointer.firstHit);
@@ -124,8 +137,10 @@ void EventSystem::TurnWheel() {
                                [&](WheelHandler& handler) { handler.OnWheel(turn.notches); });
 }
 
-// From the graphics that the release has just collected: the screen as it was before the click.
+// The screen as it is before the click, once the released control has let go of its pressed scale: each
+// control where it stays.
 void EventSystem::RememberScreen() {
+  CollectVisibleGraphics(graphics_);
   Screen& screen = clickedScreens_.emplace_back();
   screen.time = application::RealTime();
   for (const VisibleGraphic& visible : graphics_) {
@@ -135,6 +150,7 @@ void EventSystem::RememberScreen() {
     const Selectable* control = handler ? handler->Get<Selectable>() : nullptr;
     screen.targets.push_back({visible.graphic, *bounds, visible.toScreen.Inverse(),
                               visible.graphic->GetNode().LocalRect(), handler,
+                              handler ? LocalToScreen(*handler)(Vec2(0)) : Vec2(0),
                               !control || control->IsInteractable()});
   }
 }

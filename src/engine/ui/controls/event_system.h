@@ -43,6 +43,7 @@ class EventSystem : public Object {
   void Release(Pointer& pointer, bool lifted);
   void TurnWheel();
   void RememberScreen();
+  const Graphic* StayingAt(Vec2 point) const;
 
   // What lay where on the screen, as the press handlers saw it, just before a click.
   struct Target {
@@ -51,7 +52,8 @@ class EventSystem : public Object {
     Affine fromScreen;
     Rect localRect;
     Ref<Node> handler;
-    bool usable = true;  // no control, or an interactable one
+    Vec2 handlerPivot{0};  // on the screen
+    bool usable = true;    // no control, or an interactable one
   };
   struct Screen {
     double time = 0;

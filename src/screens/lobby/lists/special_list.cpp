@@ -95,8 +95,7 @@ void MusicSpecialScrollItem::ShowPrice() {
     affordable = player.Ruby >= _song->UnlockCount;
   }
   _unlockCountText->SetText(std::to_string(_song->UnlockCount));
-  // Only the colours tell a price that cannot be paid. The button still gives and sounds under the finger,
-  // and the purchase then refuses.
+  _buyBtn->interactable = affordable;
   _buyBtnImage->color = affordable ? _buyActiveColor : _buyInactiveBtnColor;
   _unlockTypeImage->color = affordable ? _buyActiveColor : _buyInactiveIconColor;
   _unlockCountText->color = affordable ? _buyActiveColor : _buyInactiveTextColor;
