@@ -8,7 +8,10 @@
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/ui/controls/reachable_controls.h"
+#include "fx/text_count_animation.h"
+#include "play/input/field_shield.h"
 #include "play/run/zirize_game_mode.h"
+#include "screens/ingame/hud/play_score_ui.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
 #include "support/journey_test.h"
@@ -197,13 +200,20 @@ std::string PathOf(const Node& node) {
   return path;
 }
 
-// What is drawn over a tile that is still to be hit, other than tiles and the sparks of a touch; and the
-// controls that a finger on such a tile would reach.
+// The score's digits, which are drawn over the tiles, outlined, so that a passing tile hides neither.
+const Node& ScoreDigits() {
+  const auto& hud = *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>();
+  return hud._scoreTextCountAnimation->_animationText->GetNode();
+}
+
+// What is drawn over a tile that is still to be hit, other than tiles, the sparks of a touch and the score's
+// digits; and the controls that a finger on such a tile would reach.
 std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
   const std::span<const DrawItem> items = CollectDrawItems();
   const Node* field = run._useNoteParent->Parent();
   const Node* tiles = run._useNoteParent.Get();
   const Node* sparks = field->Find("TouchEffect");
+  const Node* digits = &ScoreDigits();
   const std::vector<ReachableControl> controls = ReachableControls();
   std::vector<std::string> found;
   for (const auto& note : run.UseNoteList()) {
@@ -220,7 +230,7 @@ std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode
     if (!tile) continue;
     for (std::size_t i = first + 1; i < items.size(); ++i) {
       const Node& node = items[i].drawable->GetNode();
-      if (Within(node, tiles) || Within(node, sparks)) continue;
+      if (Within(node, tiles) || Within(node, sparks) || Within(node, digits)) continue;
       const auto shown = ShownRect(items[i], screen);
       if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
     }
@@ -324,6 +334,113 @@ TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
   Steps("wait 2\npress MessageBox.ClickConfirmBtn");
   Arrive("Lobby");
   EXPECT_THAT(NewEvents(), testing::Not(testing::Contains(StartsWith("PlayMusic_End"))));
+}
+
+}  // namespace
+}  // namespace Melvo
+
+namespace Melvo {
+namespace {
+
+Rect WorldBox(const BoxCollider& collider) {
+  const Affine toWorld = collider.GetNode().LocalToWorld();
+  return {toWorld(collider.LocalBox().min), toWorld(collider.LocalBox().max)};
+}
+
+// Points of the pause button, in the world, well under a tile and well clear of it, where there are any.
+struct ButtonPoints {
+  std::optional<Vec2> covered, bare;
+  bool IsPartlyCovered() const { return covered && bare; }
+};
+
+ButtonPoints PointsOf(const Rect& button, const Rect& tile) {
+  constexpr float kRoom = 0.08f;
+  const Rect wider{tile.min - kRoom, tile.max + kRoom};
+  const Rect narrower{tile.min + kRoom, tile.max - kRoom};
+  ButtonPoints points;
+  for (float x = 0.1f; x < 1; x += 0.2f) {
+    for (float y = 0.1f; y < 1; y += 0.2f) {
+      const Vec2 point = button.min + button.Size() * Vec2(x, y);
+      if (narrower.Contains(point)) points.covered = point;
+      if (!wider.Contains(point)) points.bare = point;
+    }
+  }
+  return points;
+}
+
+// Far into the third song, the next tile to hit comes down over part of the pause button.
+TEST_F(IngameJourney, APartlyCoveredPauseButtonPausesOnItsBarePartAndTheTileOverItIsHit) {
+  constexpr int kRowsFirst = 35;
+  constexpr int kRowsToLookAt = 100;
+  PrepareSave([](LocalGameData& save) {
+    save._playerInfoData.IsFirstLogin = false;
+    save._musicInfoData._musicInfos = {{.MusicIndex = 1, .GetStar = 3}, {.MusicIndex = 2, .GetStar = 3}};
+  });
+  LaunchToLobby();
+  Steps("press BottomMenu.OnClickMenu 2\npress MusicListScrollItem.OnClickPlay 3");
+  Arrive("Ingame");
+  PlayFromStart(kRowsFirst);
+
+  const auto& shield = *SceneCtr().GetScene()->GetNode().GetInChildren<Mode::Zirize::FieldShield>();
+  const Rect button = WorldBox(*shield._collider);
+  const Mode::Zirize::ZirizeNoteBase* tile = nullptr;
+  const auto points = [&] { return PointsOf(button, WorldBox(*tile->_collider)); };
+  int rows = kRowsFirst;
+  for (; rows < kRowsFirst + kRowsToLookAt && !(tile && points().IsPartlyCovered()); ++rows) {
+    if (tile) Steps("play 1");
+    tile = Run().FrontNote();
+    driver->Until(
+        [&] { return points().IsPartlyCovered() || WorldBox(*tile->_collider).max.y < button.min.y; });
+  }
+  ASSERT_TRUE(points().IsPartlyCovered());
+  Steps("shot partly_covered_pause_button.png");
+  const View view = Camera::MainView();
+
+  host.Tap(view.WorldToScreen(*points().bare));
+  Steps("until control IngameMenu.ClickContinueBtn");
+  EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
+  EXPECT_TRUE(tile->IsWaiting());
+  Steps("press IngameMenu.ClickContinueBtn");
+
+  ASSERT_TRUE(points().covered);
+  host.Tap(view.WorldToScreen(*points().covered));
+  EXPECT_FALSE(tile->IsWaiting());
+  EXPECT_EQ(Score(), rows);
+  host.RunFrames(2);
+  EXPECT_FALSE(CanPress("IngameMenu.ClickContinueBtn")) << "the tile's touch did not pause";
+  EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
+}
+
+// Where the score's digits are drawn, if they are, and how far along the drawing.
+std::optional<std::pair<Rect, std::size_t>> DigitsDrawn(std::span<const DrawItem> items, Vec2 screen) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!Within(items[i].drawable->GetNode(), &ScoreDigits())) continue;
+    if (const auto shown = ShownRect(items[i], screen)) return std::pair{*shown, i};
+  }
+  return std::nullopt;
+}
+
+// The plaque of the score lies across two lanes; a tile that passes it hides none of its digits.
+TEST_F(IngameJourney, TheScoreReadsOverEveryPassingTile) {
+  constexpr int kRows = 24;
+  const Vec2 screen(host.device.screenSize);
+  OpenSong(200);
+  Steps("press IngameMusicInfo.OnClickClearModeStart");
+  int framesUnderATile = 0;
+  for (int row = 0; row < kRows; ++row) {
+    Steps("play 1");
+    const std::span<const DrawItem> items = CollectDrawItems();
+    const auto digits = DigitsDrawn(items, screen);
+    if (!digits) continue;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!Within(items[i].drawable->GetNode(), Run()._useNoteParent.Get())) continue;
+      const auto shown = ShownRect(items[i], screen);
+      if (!shown || shown->Intersection(digits->first).IsEmpty()) continue;
+      ++framesUnderATile;
+      EXPECT_GT(digits->second, i) << PathOf(items[i].drawable->GetNode()) << " after row " << row;
+    }
+  }
+  EXPECT_GT(framesUnderATile, 0);
 }
 
 }  // namespace

@@ -197,9 +197,8 @@ ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens) {
 void ShieldFieldFrom(Node& control, ZirizeGameMode& mode) {
   Node& shield = control.AddChild("FieldShield");
   shield.layer = LayerIndex(GameModeInputManager::kInputLayer);
-  shield.transform.position.z = -1;  // in front of every tile
 
-  auto& guard = shield.Add<FieldShield>();
+  auto& guard = control.Add<FieldShield>();
   guard._gameMode = mode;
   guard._control = control.Add<CanvasGroup>();
   guard._collider = shield.Add<BoxCollider>();

@@ -15,6 +15,9 @@ inline constexpr float kJudgementLineY = -6.4f;
 // below them, passes behind the tiles, at this order and just below it. A background goes on the background
 // layer, and popups on the forward layer.
 inline constexpr int kUnderTilesOrder = -25;
+// Only what must be read while tiles pass, thin and outlined, is drawn over them: the score's digits and the
+// points that ride on a hold tile.
+inline constexpr int kOverTilesOrder = 0;
 
 // The screens around the field, which the scene builds first.
 struct PlayScreens {
@@ -34,9 +37,9 @@ struct PlayScreens {
 // answers.
 ZirizeGameMode& BuildPlayField(Node& parent, const PlayScreens& screens);
 
-// For a control that lies on the field, like the pause button: a touch on it does not reach the field,
-// where it would end the run; but it gives way to a tile that is still to be hit. The control must have its
-// size.
+// For a control that lies on the field, like the pause button: a touch on a tile over it goes to the tile,
+// and any other touch on it is the control's and never reaches the bare field, where it would end the run.
+// The control must have its size.
 void ShieldFieldFrom(Node& control, ZirizeGameMode& mode);
 
 }  // namespace Melvo::Mode::Zirize

@@ -1,5 +1,7 @@
 #include "play/input/field_shield.h"
 
+#include "engine/ui/canvas.h"
+#include "play/input/game_mode_input_manager.h"
 #include "play/run/zirize_game_mode.h"
 
 namespace Melvo::Mode::Zirize {
@@ -16,12 +18,27 @@ Rect WorldBox(const BoxCollider& collider) {
 
 }  // namespace
 
+bool FieldShield::AcceptsHit(Vec2 localPoint) {
+  const Camera* camera = GameModeInputManager::TouchCamera();
+  if (!camera) return true;
+  // Where the touch router will look for this touch.
+  const Vec2 world = camera->ScreenToWorld(LocalToScreen(GetNode())(localPoint));
+  const BoxCollider* under = OverlapPoint(world, MaskOf(GameModeInputManager::kInputLayer));
+  return !under || under == _collider.Get();
+}
+
 void FieldShield::LateUpdate() {
-  const bool givesWay = CoversTileToHit();
-  _collider->SetEnabled(!givesWay);
-  _control->blocksRaycasts = !givesWay;
+  KeepBehindTheTiles();
   const float step = kAlphaPerSecond * Time().UnscaledDelta();
-  _control->alpha = std::clamp(_control->alpha + (givesWay ? -step : step), kFaintAlpha, 1.0f);
+  _control->alpha = std::clamp(_control->alpha + (CoversTileToHit() ? -step : step), kFaintAlpha, 1.0f);
+}
+
+// The control's canvas may move and scale it; only the depth of the collider is the shield's own.
+void FieldShield::KeepBehindTheTiles() {
+  Node& shield = _collider->GetNode();
+  const Affine parentToWorld = shield.Parent()->LocalToWorld();
+  if (parentToWorld.depthScale == 0) return;
+  shield.transform.position.z = (kOverBareFieldDepth - parentToWorld.origin.z) / parentToWorld.depthScale;
 }
 
 bool FieldShield::CoversTileToHit() const {

@@ -8,7 +8,6 @@
 namespace Melvo::Mode::Zirize {
 namespace {
 
-constexpr float kDepthPerRank = 0.0001f;
 constexpr float kAutoPlayTouchY = -2.9f;
 // How far above a tile's lowest visible point a finger is best put, and how much must show to be aimed at.
 constexpr float kTouchSpotRise = 1.2f;

@@ -32,6 +32,10 @@ enum class ZirizeNoteType {
 
 // The index of every blank tile.
 inline constexpr int kBlankNoteIndex = 10000;
+// Tiles lie at this depth per rank (DepthRank), nearer the camera the lower it is.
+inline constexpr float kDepthPerRank = 0.0001f;
+// Behind every tile but the blank ones, which stand for the bare field.
+inline constexpr float kOverBareFieldDepth = (kBlankNoteIndex - 0.5f) * kDepthPerRank;
 
 // A tile's times at the present tempo, in seconds of play time.
 struct NoteTiming {

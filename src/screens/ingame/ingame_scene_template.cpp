@@ -72,8 +72,8 @@ void BuildIngameScene(Node& root) {
 
   Node& hud = Layer(root, "Hud", kDefaultLayer, kHudOrder);
   // The points of a hold tile ride on it.
-  screens.noteScore =
-      Screen<NoteScoreUI>(Layer(root, "OverTiles", kDefaultLayer, 0), "HoldPoints", BuildNoteScore);
+  screens.noteScore = Screen<NoteScoreUI>(
+      Layer(root, "OverTiles", kDefaultLayer, Mode::Zirize::kOverTilesOrder), "HoldPoints", BuildNoteScore);
   screens.musicInfo = Screen<IngameMusicInfo>(hud, "StartPanel", BuildIngameMusicInfo);
   Node& strip = Group(hud, "TopStrip");
   scene._appearDisappearMoveObject = {SlidesIn(strip, {0, 160}, 0.3f)};

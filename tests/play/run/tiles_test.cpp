@@ -1,6 +1,7 @@
 #include "engine/core/template_audit.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "play/input/field_shield.h"
 #include "play/input/game_mode_input_manager.h"
 #include "play/tiles/short_notes.h"
 #include "play_test.h"
@@ -151,19 +152,35 @@ TEST_F(TilesTest, AShieldedControlKeepsTouchesFromTheField) {
   EXPECT_FALSE(IsPlaying());
 }
 
-TEST_F(TilesTest, AShieldedControlGivesWayToTheTileThatIsNext) {
+TEST_F(TilesTest, OnAShieldedControlATouchGoesToTheTileThereOrElseToTheControl) {
   Node& button = NewNode().Add<Canvas>().GetNode().AddChild();
   button.transform.size = {96, 96};
   button.transform.MoveTo({290, 560});
   Start("4141");
   ShieldFieldFrom(button, Game());
+  FieldShield& shield = *button.Get<FieldShield>();
+  Tap(4, 720);
+  Tap(1, 960);
   const ZirizeNoteBase& tile = *Game().FrontNote();
-  ASSERT_TRUE(RunUntil([&] { return !button.Get<CanvasGroup>()->blocksRaycasts; }));
-  host.Tap({650, 1170});
+  ASSERT_EQ(tile.Lane(), 3);
+  // The button spans y 5.12 to 6.08 in the world, all inside the fourth lane; the tile comes down over it.
+  ASSERT_TRUE(RunUntil([&] { return tile.NoteGroup().WorldPosition().y < 5.7f; }));
+  EXPECT_LT(button.Get<CanvasGroup>()->alpha, 1) << "a tile to be hit passes over it";
+
+  const auto accepts = [&](float y) {
+    return shield.AcceptsHit(ScreenToLocal(button, Camera::Main()->WorldToScreen({2.9f, y})));
+  };
+  EXPECT_FALSE(accepts(5.9f));
+  EXPECT_TRUE(accepts(5.3f));
+  host.Tap(Camera::Main()->WorldToScreen({2.9f, 5.3f}));
+  EXPECT_TRUE(IsPlaying()) << "the bare part is the control's, not the field's";
+  EXPECT_TRUE(tile.IsWaiting());
+
+  host.Tap(Camera::Main()->WorldToScreen({2.9f, 5.9f}));
   EXPECT_FALSE(tile.IsWaiting());
+  EXPECT_FALSE(accepts(5.9f)) << "a tile that has been hit still covers what lies under it";
   host.RunFrames();
   EXPECT_TRUE(IsPlaying());
-  EXPECT_TRUE(button.Get<CanvasGroup>()->blocksRaycasts);
 }
 
 TEST_F(TilesTest, SkinsRedressATileAndAMissingOneLeavesIt) {

@@ -1,8 +1,10 @@
 // The head-up display keeps to a strip along the top, which is far lower than a tile; and it passes behind
-// the tiles, so it never hides one.
+// the tiles, so it never hides one. Only the score's outlined digits stay over them, to be read as they pass.
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "fx/text_count_animation.h"
+#include "play/field/field_template.h"
 #include "screens/common/motion_kit.h"
 #include "screens/ingame/hud/note_score_ui.h"
 #include "screens/ingame/hud/play_score_ui.h"
@@ -33,9 +35,21 @@ Node& AddPlaque(Node& parent, PictureOptions options) {
   return plaque;
 }
 
+// Over the tiles, whatever lies around it.
+void DrawOverTheTiles(Node& node) {
+  auto& canvas = node.Add<Canvas>();
+  canvas.sortingLayer = kDefaultLayer;
+  canvas.sortingOrder = Mode::Zirize::kOverTilesOrder;
+  canvas.overrideSorting = true;
+}
+
 void BuildCentre(PlayScoreUI& hud, Node& root) {
   Node& plaque = AddPlaque(root, {.at = {0, kHudStripY}, .size = {160, 80}, .anchor = kTop});
+  // The plaque straddles two lanes and passes behind their tiles; its digits, outlined, stay over them, so
+  // that the score reads in every frame and a tile shows around them.
   Text& score = Label(plaque, {.at = {0, 4}, .size = {128, 0}, .style = kScoreStyle});
+  score.outline = {kEspresso, 4};
+  DrawOverTheTiles(score.GetNode());
   hud._scoreTextCountAnimation = AddCounter(plaque, score, 0.2f);
 
   hud._playMsgText =
