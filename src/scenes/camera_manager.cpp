@@ -1,5 +1,6 @@
 #include "scenes/camera_manager.h"
 
+#include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 
 namespace Melvo {
@@ -19,7 +20,14 @@ Camera* CameraManager::GetCamera(UICameraType type) const {
   return type == UICameraType::PopUpCamera ? _popUpCamera.Get() : nullptr;
 }
 
-void CameraManager::RefreshCameraSize() { _defaultCamera->orthographicSize = View::Default().halfHeight; }
+void CameraManager::Update() {
+  if (application::ScreenSize() != _fittedTo) RefreshCameraSize();
+}
+
+void CameraManager::RefreshCameraSize() {
+  _fittedTo = application::ScreenSize();
+  _defaultCamera->orthographicSize = View::Default().halfHeight;
+}
 
 std::optional<std::string_view> CameraManager::GetCameraLayerName(int layer) {
   if (layer < 0 || layer >= std::ssize(CameraLayer)) return std::nullopt;

@@ -11,6 +11,15 @@ void FadeInOut::Awake() {
   _fadeImage->color = _defaultColor;
 }
 
+void FadeInOut::OnDestroy() {
+  if (_musicFaded) SoundManager::Instance().FadeMusic(1);
+}
+
+void FadeInOut::StopMusic() {
+  _musicFaded = false;
+  SoundManager::Instance().StopMusic();
+}
+
 void FadeInOut::SetFadeInOut(bool isFadeIn) {
   _isFade = true;
   const float startAlpha = isFadeIn ? 1 : 0;
@@ -21,11 +30,13 @@ void FadeInOut::SetFadeInOut(bool isFadeIn) {
       })
       .OnUpdate([this, isFadeIn](float alpha) {
         _fadeImage->color.a = alpha;
-        if (!isFadeIn) SoundManager::Instance().FadeMusic(1 - alpha);
+        if (isFadeIn) return;
+        _musicFaded = true;
+        SoundManager::Instance().FadeMusic(1 - alpha);
       })
       .OnComplete([this, isFadeIn] {
         if (isFadeIn) _fadeImage->SetEnabled(false);
-        if (!isFadeIn) SoundManager::Instance().StopMusic();
+        if (!isFadeIn) StopMusic();
         (isFadeIn ? _fadeInEnd : _fadeOutEnd).Execute();
         _isFade = false;
       });

@@ -10,7 +10,8 @@ class Image;
 namespace Melvo {
 
 // Covers and uncovers a scene, in game time. A fade-out takes the music down with it, and stops it at the
-// end; the screen then stays covered and takes no touches.
+// end; the screen then stays covered and takes no touches. A fade-out cut short, when the scene goes before
+// it ends, gives the music its volume back.
 class FadeInOut : public Component {
  public:
   Link<Image> _fadeImage;
@@ -33,8 +34,11 @@ class FadeInOut : public Component {
 
  private:
   void Awake() override;
+  void OnDestroy() override;
+  void StopMusic();
 
   bool _isFade = false;
+  bool _musicFaded = false;
 };
 
 }  // namespace Melvo

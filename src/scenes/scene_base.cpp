@@ -101,6 +101,11 @@ void SceneBase::AddPopUp(Object& popupbase) {
   if (const MessageBox* box = MessageBox::Instance()) _popUpList.Raise(*box);
 }
 
+bool SceneBase::IsNewestPopUp(const Object& popup) {
+  const auto popups = _popUpList.Items();
+  return !popups.empty() && popups.front().Id() == popup.Id();
+}
+
 void SceneBase::AllClosePopUp() {
   for (const Ref<IPopUp>& popup : _popUpList.Items()) {
     if (popup) popup->ClosePopUp(true);

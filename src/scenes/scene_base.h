@@ -24,6 +24,8 @@ class SceneBase : public CommonBehaviour,
   // A popup that opens while the message box shows lies beneath it, and the box keeps the back key.
   void AddPopUp(Object& popupbase);
   void RemovePopUp(Object& popupbase) { _popUpList.Remove(popupbase); }
+  // Whether it is the one that the back key would reach.
+  bool IsNewestPopUp(const Object& popup);
   void AllClosePopUp();
   // The back key: it goes to the newest popup, or without one to EscapeInput.
   void CheckEscape();

@@ -1,6 +1,8 @@
 // The first start, the level information, and the options: sound, timing and language.
 
 #include "data/option_data_manager.h"
+#include "data/rules/language_utility.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/popups/level_info_pop.h"
@@ -242,6 +244,45 @@ TEST_F(LobbyPopups, EveryTextFitsInEveryLanguage) {
       Press(popup);
       ExpectEveryTextToFit();
       Back();
+    }
+  }
+}
+
+// The card of a popup that the kit dressed: its shadow comes first, then its plate.
+engine::Rect CardOnScreen(const Node& card) {
+  const Node& plate = *card.Children().at(1);
+  return engine::BoundsOf(plate.LocalRect(), engine::LocalToScreen(plate));
+}
+
+TEST_F(LobbyPopups, WhatOpensOverTheOptionsLeavesTheirTitleInSight) {
+  using enum LanguageType;
+  for (const Int2 size : {Int2(720, 1280), Int2(1080, 2340)}) {
+    for (const LanguageType type : {Korean, English, ChineseSimplified, ChineseTraditional}) {
+      SCOPED_TRACE(fmt::format("{}x{} in language {}", size.x, size.y, static_cast<int>(type)));
+      host.device.screenSize = size;
+      language = type;
+      Enter();
+      OpenOptions();
+      OptionUI& options = *Find<OptionUI>();
+      Text* title = nullptr;
+      options.objMainUIGroup->ForEachInTree([&](Node& node) {
+        auto* text = node.Get<Text>();
+        if (text && text->GetText() == LanguageUtility::GetDescription("OPTION_TITLE")) title = text;
+      });
+      ASSERT_NE(title, nullptr);
+      const engine::Rect titleOnScreen =
+          engine::BoundsOf(title->GetNode().LocalRect(), engine::LocalToScreen(title->GetNode()));
+
+      const struct {
+        const char* open;
+        const Node& card;
+      } above[] = {{"OptionUI.OnClickBtn_SyncPopup", *options.objSyncUIGroup},
+                   {"OptionUI.OnClickBtn_Language", *options.languagePopup->objMainUIGroup}};
+      for (const auto& [open, card] : above) {
+        Press(open);
+        EXPECT_TRUE(CardOnScreen(card).Intersection(titleOnScreen).IsEmpty()) << open;
+        Back();
+      }
     }
   }
 }

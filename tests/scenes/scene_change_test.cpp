@@ -132,6 +132,20 @@ TEST_F(SceneChange, AFadeOutTakesTheMusicDownWithThePictureAndStopsItAtTheEnd) {
   EXPECT_NEAR(testing_support::SettledLevel(mixer), 0.2f, 0.001f);
 }
 
+TEST_F(SceneChange, AFadeOutCutShortByADirectLoadGivesTheMusicItsVolumeBack) {
+  SoundManager& sound = SoundManager::Instance();
+  sound.Initialize();
+  sound.ChangeMasterVolume(0.5f, 1, 1);
+  FadeOutTo(SceneType::Lobby);
+  Run(kFadeTime / 2);
+  SceneCtr().LoadScene(SceneType::Ingame, false);
+  ASSERT_TRUE(Reaches("Ingame"));
+
+  sound.GlobalBGM()->SetClip(testing_support::LevelClip(0.4f));
+  sound.GlobalBGM()->Play();
+  EXPECT_NEAR(testing_support::SettledLevel(Service<Mixer>()), 0.2f, 0.001f);
+}
+
 TEST_F(SceneChange, TheLoadingTextRestsOnThreeDotsAndStartsAfresh) {
   Node& node = NewNode();
   const auto& text = node.Add<Text>();

@@ -1,17 +1,14 @@
 #include "screens/common/dialog_pop_up.h"
 
-#include "ui/dialogs/message_box.h"
+#include "scenes/scene_base.h"
 #include "ui/dialogs/tween_animation_utility.h"
 
 namespace Melvo {
-namespace {
 
-bool IsMessageShown() {
-  const MessageBox* box = MessageBox::Instance();
-  return box && !box->IsEmpty();
+bool DialogPopUp::IsNewest() const {
+  SceneBase* scene = SceneCtr().GetScene();
+  return !scene || scene->IsNewestPopUp(*this);
 }
-
-}  // namespace
 
 void DialogPopUp::OpenUnseen() {
   _isOpen = true;
@@ -23,37 +20,27 @@ void DialogPopUp::OpenUnseen() {
 
 void DialogPopUp::Show(Action onShown) {
   _waitingToShow.Stop();
-  if (IsMessageShown()) {
-    if (!_isOpen) {
-      objMainUIGroup->SetActive(false);
-      _bgImage->GetNode().SetActive(false);
-      GetNode().SetActive(true);
-    }
-    _waitingToShow = StartTask(ShowAfterMessages(std::move(onShown)));
+  if (!_isOpen) OpenUnseen();
+  if (!IsNewest()) {
+    _waitingToShow = StartTask(ShowWhenNewest(std::move(onShown)));
     return;
   }
-  if (!_isOpen) OpenUnseen();
   _motion.Clear();
   _motion =
       TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue, std::move(onShown));
 }
 
-Task DialogPopUp::ShowAfterMessages(Action onShown) {
-  while (IsMessageShown()) co_await NextFrame();
+Task DialogPopUp::ShowWhenNewest(Action onShown) {
+  while (!IsNewest()) co_await NextFrame();
   _waitingToShow = {};
   Show(std::move(onShown));
 }
 
 bool DialogPopUp::Dismiss(Then then) {
-  const TaskHandle waiting = std::exchange(_waitingToShow, {});
-  const bool wasWaiting = waiting.IsRunning();
-  waiting.Stop();
-  if (!std::exchange(_isOpen, false)) {
-    if (wasWaiting) Leave(then);
-    return false;
-  }
+  if (!std::exchange(_isOpen, false)) return false;
   RemovePopUpIInterface();
   StopTasks();
+  _waitingToShow = {};
   _motion.Clear();
   _motion = TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
                                                    [this, then] { Leave(then); });

@@ -20,15 +20,17 @@ class DialogPopUp : public PopUp {
   bool IsOpen() const { return _isOpen; }
   // Takes its place on the scene's stack, with nothing to see yet.
   void OpenUnseen();
-  // Opens it, if it is not open, and starts the opening motion. While a message box shows, it waits until the
-  // box has gone: beneath one, it would take the back key that belongs to the message.
+  // Opens it, if it is not open, and starts the opening motion. The scene keeps a message box that shows
+  // above every popup that opens, so that the back key stays with the message; such a popup waits, unseen,
+  // until it is the newest on the stack, and so never opens beneath a message.
   void Show(Action onShown = {});
   // Leaves the stack, stops its tasks and starts the closing motion. False, and nothing happens, unless open;
   // a popup that waits to be shown no longer waits.
   bool Dismiss(Then then);
 
  private:
-  Task ShowAfterMessages(Action onShown);
+  bool IsNewest() const;
+  Task ShowWhenNewest(Action onShown);
   void Leave(Then then);
 
   bool _isOpen = false;

@@ -207,7 +207,7 @@ DialogParts Dialog(Node& root, const DialogOptions& options) {
   DialogParts parts;
   parts.backdrop = Picture(root, {}, {.size = kFillParent, .color = kShade.WithAlpha(kDimming)});
   parts.backdrop->raycastTarget = true;
-  parts.panel = Card(root, {.size = options.size, .radius = 32});
+  parts.panel = Card(root, {.at = options.at, .size = options.size, .radius = 32});
   if (!options.titleKey.empty()) {
     Label(*parts.panel, {.at = {0, -kDialogTitleHeight / 2 - 8},
                          .size = {kFill - 2 * kTouchSize, 0},

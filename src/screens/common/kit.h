@@ -119,6 +119,7 @@ struct GaugeOptions {
 Image& Gauge(Node& parent, const GaugeOptions& options = {});
 
 struct DialogOptions {
+  Vec2 at{0};  // of the panel, from the middle of the screen
   Vec2 size{600, 480};
   std::string titleKey;
   Binding close;  // none: no close button

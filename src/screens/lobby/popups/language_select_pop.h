@@ -58,7 +58,8 @@ class LanguageSelectPop : public DialogPopUp {
   void ListHandlers(Handlers& handlers) override;
 };
 
-// `root` fills a canvas and is hidden.
-LanguageSelectPop& BuildLanguageSelect(Node& root);
+// `root` fills a canvas and is hidden. The top of its card is `top` above the middle of the screen, so that
+// it can leave in sight the title of what lies beneath.
+LanguageSelectPop& BuildLanguageSelect(Node& root, float top);
 
 }  // namespace Melvo

@@ -6,7 +6,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{560, 584};
+constexpr Vec2 kPanelSize{560, 568};
 constexpr float kListWidth = kPanelSize.x - 2 * kMargin;
 constexpr float kRowHeight = 104;
 
@@ -26,12 +26,16 @@ void BuildRow(Node& row) {
 
 }  // namespace
 
-LanguageSelectPop& BuildLanguageSelect(Node& root) {
+LanguageSelectPop& BuildLanguageSelect(Node& root, float top) {
   auto& popup = root.Add<LanguageSelectPop>();
-  Node& panel = DressDialog(
-      popup, {.size = kPanelSize, .titleKey = "OPTION_LANGUAGE", .close = Bind(popup, "OnClickClose")});
+  Node& panel = DressDialog(popup, {.at = {0, top - kPanelSize.y / 2},
+                                    .size = kPanelSize,
+                                    .titleKey = "OPTION_LANGUAGE",
+                                    .close = Bind(popup, "OnClickClose")});
 
-  ScrollView& view = ScrollArea(panel, {.at = {0, -48}, .size = {kListWidth, 4 * kRowHeight}});
+  const float listHeight = 4 * kRowHeight;
+  ScrollView& view = ScrollArea(panel, {.at = {0, kPanelSize.y / 2 - kDialogTitleHeight - listHeight / 2},
+                                        .size = {kListWidth, listHeight}});
   auto& list = view.GetNode().Add<LanguageScrollController>();
   list._baseheight = kRowHeight;
   list._spacingHeight = 0;

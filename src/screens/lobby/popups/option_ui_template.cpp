@@ -7,6 +7,12 @@ namespace {
 
 using namespace kit;
 
+// A little above the middle: the language popup comes up to just below this title, and a message over
+// both leaves the language popup's title in sight too.
+constexpr Vec2 kPanelAt{0, 24};
+constexpr Vec2 kPanelSize{624, 760};
+// Of the title's room, what its line leaves free at the foot.
+constexpr float kBelowTitle = 8;
 constexpr float kRowHeight = 104;
 constexpr float kRowPadding = 24;
 
@@ -64,7 +70,8 @@ Text& MakeLink(Node& row, Binding click) {
 
 void BuildMainPanel(OptionUI& popup) {
   Node& panel = DressDialog(
-      popup, {.size = {624, 760}, .titleKey = "OPTION_TITLE", .close = Bind(popup, "OnClickClose")});
+      popup,
+      {.at = kPanelAt, .size = kPanelSize, .titleKey = "OPTION_TITLE", .close = Bind(popup, "OnClickClose")});
 
   Node& sound = Section(panel, 128, 3);
   MakeSwitch(Row(sound, 0, "common/icon_speaker", "OPTION_ALL_SOUND"), Bind(popup, "OnClickBtn_GameMusic"),
@@ -129,7 +136,8 @@ void BuildOptionPopup(Node& root) {
   auto& popup = MakeCanvas(root, kPopupOrder).Add<OptionUI>();
   BuildMainPanel(popup);
   BuildCalibration(popup, Group(root, "Calibration", {.hidden = true}));
-  popup.languagePopup = BuildLanguageSelect(Group(root, "Language", {.hidden = true}));
+  popup.languagePopup = BuildLanguageSelect(Group(root, "Language", {.hidden = true}),
+                                            kPanelAt.y + kPanelSize.y / 2 - kDialogTitleHeight + kBelowTitle);
 }
 
 }  // namespace Melvo
