@@ -109,19 +109,23 @@ std::vector<double> TouchToSoundMilliseconds(Way way) {
   return delays;
 }
 
-const bench::Benchmark kLatency("latency", [] {
-  const std::vector<double> atOnce = TouchToSoundMilliseconds(Way::Touch);
-  bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
-  bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
-  const std::vector<double> byKey = TouchToSoundMilliseconds(Way::Key);
-  bench::Report("latency.key_median", bench::Median(byKey), "ms", 5);
-  bench::Report("latency.key_p95", bench::Percentile(byKey, 95), "ms", 10);
-  const std::vector<double> perFrame = TouchToSoundMilliseconds(Way::TouchOnceAFrame);
-  bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
-  bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
-  bench::Report("latency.sound_card_buffer", 1000.0 * AudioOutput::kDeviceFrames / kAudioSampleRate, "ms",
-                {});
-});
+const bench::Benchmark kLatency(
+    "latency",
+    {"latency.median", "latency.p95", "latency.key_median", "latency.key_p95", "latency.once_a_frame_median",
+     "latency.once_a_frame_p95", "latency.sound_card_buffer"},
+    [] {
+      const std::vector<double> atOnce = TouchToSoundMilliseconds(Way::Touch);
+      bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
+      bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
+      const std::vector<double> byKey = TouchToSoundMilliseconds(Way::Key);
+      bench::Report("latency.key_median", bench::Median(byKey), "ms", 5);
+      bench::Report("latency.key_p95", bench::Percentile(byKey, 95), "ms", 10);
+      const std::vector<double> perFrame = TouchToSoundMilliseconds(Way::TouchOnceAFrame);
+      bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
+      bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
+      bench::Report("latency.sound_card_buffer", 1000.0 * AudioOutput::kDeviceFrames / kAudioSampleRate, "ms",
+                    {});
+    });
 
 }  // namespace
 }  // namespace Melvo

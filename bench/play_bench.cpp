@@ -73,17 +73,20 @@ double SlowestSongLoad() {
   return slowest;
 }
 
-const bench::Benchmark kPlay("play", [] {
-  const PlayCost small = PlayAt300Bpm(200);
-  const PlayCost huge = PlayAt300Bpm(100'000);
-  bench::Report("play.frame_p99", bench::Percentile(small.frames, 99), "ms", 0.5);
-  // The quick frames are compared: they show the work that every frame does, whatever else the machine is at.
-  const auto quick = [](const PlayCost& cost) { return bench::Percentile(cost.frames, 10); };
-  bench::Report("play.huge_chart_frame", quick(huge) / quick(small), "times", 1.2);
-  bench::Report("play.allocations", small.allocations + huge.allocations, "calls", 0);
-  bench::Report("play.draw_calls", small.drawCalls, "calls", 20);
-  bench::Report("play.song_load", SlowestSongLoad(), "ms", 400);
-});
+const bench::Benchmark kPlay(
+    "play",
+    {"play.frame_p99", "play.huge_chart_frame", "play.allocations", "play.draw_calls", "play.song_load"}, [] {
+      const PlayCost small = PlayAt300Bpm(200);
+      const PlayCost huge = PlayAt300Bpm(100'000);
+      bench::Report("play.frame_p99", bench::Percentile(small.frames, 99), "ms", 0.5);
+      // The quick frames are compared: they show the work that every frame does, whatever else the machine is
+      // at.
+      const auto quick = [](const PlayCost& cost) { return bench::Percentile(cost.frames, 10); };
+      bench::Report("play.huge_chart_frame", quick(huge) / quick(small), "times", 1.2);
+      bench::Report("play.allocations", small.allocations + huge.allocations, "calls", 0);
+      bench::Report("play.draw_calls", small.drawCalls, "calls", 20);
+      bench::Report("play.song_load", SlowestSongLoad(), "ms", 400);
+    });
 
 }  // namespace
 }  // namespace Melvo

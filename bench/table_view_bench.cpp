@@ -62,13 +62,16 @@ double FrameMilliseconds(int rowCount) {
   return bench::Median(bench::Sample(60, sweep)) / kSweepFrames;
 }
 
-const bench::Benchmark kTableView("table_view", [] {
-  const double few = FrameMilliseconds(20);
-  const double many = FrameMilliseconds(10'000);
-  bench::Report("table_view.frame_20_rows", few, "ms", {});
-  bench::Report("table_view.frame_10000_rows", many, "ms", {});
-  bench::Report("table_view.10000_rows_to_20", many / few, "x", 1.2);
-});
+const bench::Benchmark kTableView("table_view",
+                                  {"table_view.frame_20_rows", "table_view.frame_10000_rows",
+                                   "table_view.10000_rows_to_20"},
+                                  [] {
+                                    const double few = FrameMilliseconds(20);
+                                    const double many = FrameMilliseconds(10'000);
+                                    bench::Report("table_view.frame_20_rows", few, "ms", {});
+                                    bench::Report("table_view.frame_10000_rows", many, "ms", {});
+                                    bench::Report("table_view.10000_rows_to_20", many / few, "x", 1.2);
+                                  });
 
 }  // namespace
 }  // namespace Melvo
