@@ -49,7 +49,8 @@ std::filesystem::path BuildDir() {
 
 std::filesystem::path ScratchFolder() {
   static ScratchRoot root;
-  const std::filesystem::path folder = root.path / std::to_string(++root.folders);
+  // A process forked from this one counts on from the same number.
+  const std::filesystem::path folder = root.path / fmt::format("{}-{}", getpid(), ++root.folders);
   std::filesystem::create_directories(folder);
   return folder;
 }
