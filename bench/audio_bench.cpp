@@ -27,13 +27,13 @@ double MixingLoad(float pitch) {
   return 100 * bench::Median(bench::Sample(2000, [&] { output->Render(block); })) / kBlockMilliseconds;
 }
 
-const bench::Benchmark kMixer("mixer", [] {
+const bench::Benchmark kMixer("mixer", {"mixer.32_voices", "mixer.32_voices_resampled"}, [] {
   bench::Report("mixer.32_voices", MixingLoad(1), "%", 2);
   bench::Report("mixer.32_voices_resampled", MixingLoad(1.1f), "%", std::nullopt);
 });
 
 // A full bank, so that nearly every sample steals a track.
-const bench::Benchmark kSample("sample", [] {
+const bench::Benchmark kSample("sample", {"sample.play_allocations"}, [] {
   bench::Rig rig;
   SoundManager& sound = SoundManager::Instance();
   sound.Initialize();
@@ -54,20 +54,21 @@ const bench::Benchmark kSample("sample", [] {
 });
 
 // The sounds' shares of the way to the lobby, and of loading a song.
-const bench::Benchmark kSoundLoading("sound_loading", [] {
-  bench::Rig rig;
-  const auto cache = rig.runtime.Options().dataDir / "Bundle";
-  std::filesystem::create_directories(cache);
-  std::filesystem::copy_file(bench::BuildDir() / "content/Linux/sound", cache / "sound");
+const bench::Benchmark kSoundLoading(
+    "sound_loading", {"sound_loading.default_sounds", "sound_loading.100_samples"}, [] {
+      bench::Rig rig;
+      const auto cache = rig.runtime.Options().dataDir / "Bundle";
+      std::filesystem::create_directories(cache);
+      std::filesystem::copy_file(bench::BuildDir() / "content/Linux/sound", cache / "sound");
 
-  SoundManager& sound = SoundManager::Instance();
-  const double defaults = bench::Milliseconds([&] { sound.LoadDefaultSound(); });
-  if (!sound.GetAudioClip(FXSound::Default_BGM)) throw std::runtime_error("the sounds did not load");
-  const double samples = bench::Milliseconds([&] {
-    for (int i = 0; i < 100; ++i) sound.LoadFxSound(PitchedSample(kLowestGuitarPitch + i / 3, i % 3));
-  });
-  bench::Report("sound_loading.default_sounds", defaults, "ms", std::nullopt);
-  bench::Report("sound_loading.100_samples", samples, "ms", std::nullopt);
-});
+      SoundManager& sound = SoundManager::Instance();
+      const double defaults = bench::Milliseconds([&] { sound.LoadDefaultSound(); });
+      if (!sound.GetAudioClip(FXSound::Default_BGM)) throw std::runtime_error("the sounds did not load");
+      const double samples = bench::Milliseconds([&] {
+        for (int i = 0; i < 100; ++i) sound.LoadFxSound(PitchedSample(kLowestGuitarPitch + i / 3, i % 3));
+      });
+      bench::Report("sound_loading.default_sounds", defaults, "ms", std::nullopt);
+      bench::Report("sound_loading.100_samples", samples, "ms", std::nullopt);
+    });
 
 }  // namespace

@@ -59,9 +59,17 @@ void PutTheWindowAway(std::string_view driver) {
   report("in_front_all_threads_cpu", allInFront, std::nullopt);
 }
 
-const bench::Benchmark kBackground("background", [] {
-  for (const std::string_view driver : {"disk", "dummy"}) PutTheWindowAway(driver);
-});
+const bench::Benchmark kBackground("background",
+                                   {"background.disk.main_thread_cpu", "background.disk.all_threads_cpu",
+                                    "background.disk.in_front_main_thread_cpu",
+                                    "background.disk.in_front_all_threads_cpu",
+                                    "background.dummy.main_thread_cpu", "background.dummy.all_threads_cpu",
+                                    "background.dummy.in_front_main_thread_cpu",
+                                    "background.dummy.in_front_all_threads_cpu"},
+                                   [] {
+                                     for (const std::string_view driver : {"disk", "dummy"})
+                                       PutTheWindowAway(driver);
+                                   });
 
 }  // namespace
 }  // namespace Melvo

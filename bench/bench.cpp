@@ -24,13 +24,15 @@ Registry& TheRegistry() {
   return registry;
 }
 
-Benchmark::Benchmark(std::string_view name, void (*run)(), Process process) {
-  TheRegistry().benchmarks.emplace(name, Registry::Entry{run, process});
+Benchmark::Benchmark(std::string_view name, std::initializer_list<std::string_view> figures, void (*run)(),
+                     Process process) {
+  TheRegistry().benchmarks.emplace(name, Registry::Entry{run, process, figures});
 }
 
 void Report(std::string_view name, double value, std::string_view unit, std::optional<double> budget) {
   const bool over = budget && !(value <= *budget);
   TheRegistry().figuresOver += over;
+  TheRegistry().reported.emplace(name);
   fmt::print("{} {:.4g} {} {} {}\n", name, value, unit, budget ? fmt::format("{:g}", *budget) : "-",
              over ? "OVER" : "ok");
   std::fflush(stdout);
@@ -47,7 +49,8 @@ std::filesystem::path BuildDir() {
 
 std::filesystem::path ScratchFolder() {
   static ScratchRoot root;
-  const std::filesystem::path folder = root.path / std::to_string(++root.folders);
+  // A process forked from this one counts on from the same number.
+  const std::filesystem::path folder = root.path / fmt::format("{}-{}", getpid(), ++root.folders);
   std::filesystem::create_directories(folder);
   return folder;
 }

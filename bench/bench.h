@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,17 +11,21 @@
 #include "engine/core/runtime.h"
 #include "engine/host/headless_host.h"
 
-// A benchmark is a function that reports figures, registered beside its definition:
+// A benchmark is a function that reports figures, registered beside its definition with the names of all of
+// them:
 //
-//   const bench::Benchmark kMixer("mixer", [] { bench::Report("mixer.block", ms, "ms", 0.1); });
+//   const bench::Benchmark kMixer("mixer", {"mixer.block"},
+//                                 [] { bench::Report("mixer.block", ms, "ms", 0.1); });
 namespace bench {
 
 // What the whole process does counts for some figures, such as its memory: they are measured in a process
 // that has run nothing else.
 enum class Process { Shared, OwnProcess };
 
+// A run that leaves out one of its figures, or reports one that it does not list, has failed.
 struct Benchmark {
-  Benchmark(std::string_view name, void (*run)(), Process process = Process::Shared);
+  Benchmark(std::string_view name, std::initializer_list<std::string_view> figures, void (*run)(),
+            Process process = Process::Shared);
 };
 
 // Prints "NAME VALUE UNIT BUDGET ok|OVER". A figure without a budget is given for comparison only.

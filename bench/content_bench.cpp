@@ -68,11 +68,12 @@ void PackFromNothing() {
   bench::Report("content.pack_from_nothing", milliseconds / 1000, "s", 60);
 }
 
-const bench::Benchmark kContent("content", [] {
-  MapSongTable();
-  OpenBigBundle();
-  PackFromNothing();
-});
+const bench::Benchmark kContent(
+    "content", {"content.map_10000_songs", "content.open_20mb_bundle", "content.pack_from_nothing"}, [] {
+      MapSongTable();
+      OpenBigBundle();
+      PackFromNothing();
+    });
 
 }  // namespace
 }  // namespace Melvo

@@ -37,8 +37,8 @@ void MeasureUString() {
   bench::Report("ustring.line", milliseconds * 1000 / kLines, "us", std::nullopt);
 }
 
-const bench::Benchmark kCommand("data", MeasureCommand);
-const bench::Benchmark kUString("ustring", MeasureUString);
+const bench::Benchmark kCommand("data", {"data.command_1000_songs"}, MeasureCommand);
+const bench::Benchmark kUString("ustring", {"ustring.allocations", "ustring.line"}, MeasureUString);
 
 }  // namespace
 }  // namespace Melvo

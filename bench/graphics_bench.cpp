@@ -48,9 +48,13 @@ void Labels() {
   ReportBuilding("graphics.50_labels");
 }
 
-const bench::Benchmark kGraphics("graphics", [] {
-  Sprites();
-  Labels();
-});
+const bench::Benchmark kGraphics("graphics",
+                                 {"graphics.1000_sprites.allocations", "graphics.1000_sprites.draw_calls",
+                                  "graphics.1000_sprites.build", "graphics.50_labels.allocations",
+                                  "graphics.50_labels.draw_calls", "graphics.50_labels.build"},
+                                 [] {
+                                   Sprites();
+                                   Labels();
+                                 });
 
 }  // namespace

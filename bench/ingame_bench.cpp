@@ -69,8 +69,9 @@ void PlayAWholeRun() {
   bench::Report("ingame.worst_frame_of_a_run", worst, "ms", 8);
 }
 
-const bench::Benchmark kIngame("ingame", PlayTheScene);
-const bench::Benchmark kIngameRun("ingame.run", PlayAWholeRun);
+const bench::Benchmark kIngame("ingame", {"ingame.frame_p99", "ingame.allocations", "ingame.draw_calls"},
+                               PlayTheScene);
+const bench::Benchmark kIngameRun("ingame.run", {"ingame.worst_frame_of_a_run"}, PlayAWholeRun);
 
 }  // namespace
 }  // namespace Melvo

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -12,7 +13,7 @@
 
 // The way from finger to sound: a touch or key event at a random moment, through the real frame loop with
 // drawing on, the touch router and a tile, to the first sample of its guitar leaving the mixer on the audio
-// thread. A sound card plays it from there after the buffer that it is opened with.
+// thread. A sound card plays it from there after the buffer that it grants.
 namespace Melvo {
 namespace {
 
@@ -109,19 +110,44 @@ std::vector<double> TouchToSoundMilliseconds(Way way) {
   return delays;
 }
 
-const bench::Benchmark kLatency("latency", [] {
-  const std::vector<double> atOnce = TouchToSoundMilliseconds(Way::Touch);
-  bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
-  bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
-  const std::vector<double> byKey = TouchToSoundMilliseconds(Way::Key);
-  bench::Report("latency.key_median", bench::Median(byKey), "ms", 5);
-  bench::Report("latency.key_p95", bench::Percentile(byKey, 95), "ms", 10);
-  const std::vector<double> perFrame = TouchToSoundMilliseconds(Way::TouchOnceAFrame);
-  bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
-  bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
-  bench::Report("latency.sound_card_buffer", 1000.0 * AudioOutput::kDeviceFrames / kAudioSampleRate, "ms",
-                {});
-});
+// What the sound card grants when the game asks it for its buffer. Where the machine has none, SDL's "disk"
+// driver, writing nowhere, stands in for one, as it does for the figures of the background.
+double GrantedBufferMilliseconds() {
+  const auto granted = [] {
+    const AudioOutput output([](std::span<float> stereo) { std::ranges::fill(stereo, 0.0f); }, true);
+    return output.GrantedDeviceFrames();
+  };
+  int frames = granted();
+  if (frames == 0) {
+    fmt::print(stderr, "latency.sound_card_buffer: there is no sound card; SDL's disk driver stands in\n");
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> before = chosen ? std::optional<std::string>(chosen) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    frames = granted();
+    before ? void(setenv("SDL_AUDIODRIVER", before->c_str(), 1)) : void(unsetenv("SDL_AUDIODRIVER"));
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+  if (frames == 0) throw std::runtime_error("not even SDL's disk driver opens");
+  return 1000.0 * frames / kAudioSampleRate;
+}
+
+const bench::Benchmark kLatency(
+    "latency",
+    {"latency.median", "latency.p95", "latency.key_median", "latency.key_p95", "latency.once_a_frame_median",
+     "latency.once_a_frame_p95", "latency.sound_card_buffer"},
+    [] {
+      const std::vector<double> atOnce = TouchToSoundMilliseconds(Way::Touch);
+      bench::Report("latency.median", bench::Median(atOnce), "ms", 5);
+      bench::Report("latency.p95", bench::Percentile(atOnce, 95), "ms", 10);
+      const std::vector<double> byKey = TouchToSoundMilliseconds(Way::Key);
+      bench::Report("latency.key_median", bench::Median(byKey), "ms", 5);
+      bench::Report("latency.key_p95", bench::Percentile(byKey, 95), "ms", 10);
+      const std::vector<double> perFrame = TouchToSoundMilliseconds(Way::TouchOnceAFrame);
+      bench::Report("latency.once_a_frame_median", bench::Median(perFrame), "ms", {});
+      bench::Report("latency.once_a_frame_p95", bench::Percentile(perFrame, 95), "ms", {});
+      bench::Report("latency.sound_card_buffer", GrantedBufferMilliseconds(), "ms", {});
+    });
 
 }  // namespace
 }  // namespace Melvo

@@ -32,7 +32,8 @@ void LaunchToLobby() {
   bench::Report("launch.warm_work", bench::Median(work), "s", 0.5);
 }
 
-const bench::Benchmark kLaunch("launch", LaunchToLobby);
+const bench::Benchmark kLaunch("launch", {"launch.first_work", "launch.warm_game_time", "launch.warm_work"},
+                               LaunchToLobby);
 
 }  // namespace
 }  // namespace Melvo

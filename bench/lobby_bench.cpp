@@ -64,10 +64,13 @@ void MeasureScrolling(int songCount) {
   bench::Report(fmt::format("lobby.scroll_draw_calls_{}_songs", songCount), drawCalls, "calls", 40);
 }
 
-const bench::Benchmark kLobby("lobby", [] {
-  MeasureScrolling(22);
-  MeasureScrolling(2000);
-});
+const bench::Benchmark kLobby("lobby",
+                              {"lobby.scroll_p99_22_songs", "lobby.scroll_draw_calls_22_songs",
+                               "lobby.scroll_p99_2000_songs", "lobby.scroll_draw_calls_2000_songs"},
+                              [] {
+                                MeasureScrolling(22);
+                                MeasureScrolling(2000);
+                              });
 
 }  // namespace
 }  // namespace Melvo

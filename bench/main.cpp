@@ -8,6 +8,26 @@
 
 namespace {
 
+// Exit statuses of the whole program. A figure over its budget is printed and counted, but on a shared
+// machine it says less than one that was never measured.
+constexpr int kStopped = 1;
+constexpr int kOverBudget = 2;
+
+// Runs one benchmark in this process, and holds it to its list of figures.
+void RunHere(std::string_view name, const bench::Registry::Entry& entry) {
+  auto& reported = bench::TheRegistry().reported;
+  reported.clear();
+  entry.run();
+  for (const std::string_view figure : entry.figures) {
+    const auto found = reported.find(figure);
+    if (found == reported.end()) throw std::runtime_error(fmt::format("{} did not measure {}", name, figure));
+    reported.erase(found);
+  }
+  if (!reported.empty()) {
+    throw std::runtime_error(fmt::format("{} measured {}, which it does not list", name, *reported.begin()));
+  }
+}
+
 // This program again, running only that benchmark. Its figures go straight to the output; its status is the
 // number of them that are over.
 int RunAlone(std::string_view name) {
@@ -29,7 +49,10 @@ int RunAlone(std::string_view name) {
 
 int main(int argc, char** argv) {
   CLI::App app(
-      "Measures the game against its budgets. Prints one line a figure: NAME VALUE UNIT BUDGET ok|OVER.");
+      "Measures the game against its budgets. Prints one line a figure: NAME VALUE UNIT BUDGET ok|OVER.\n"
+      "Exits with 1 when a benchmark stops or leaves out a figure, and with 2 when all were measured but "
+      "some\n"
+      "are over their budget.");
   std::string only, alone;
   app.add_option("NAME", only, "Run only the benchmarks whose name begins with this");
   app.add_option("--alone", alone, "Run only this benchmark, and answer with the number of figures over")
@@ -44,22 +67,23 @@ int main(int argc, char** argv) {
     if (!alone.empty()) {
       const auto found = registry.benchmarks.find(alone);
       if (found == registry.benchmarks.end()) throw std::runtime_error("no benchmark " + alone);
-      found->second.run();
+      RunHere(alone, found->second);
       return std::min(registry.figuresOver, 254);
     }
     int ran = 0;
     for (const auto& [name, entry] : registry.benchmarks) {
       if (!name.starts_with(only)) continue;
       entry.process == bench::Process::OwnProcess ? void(registry.figuresOver += RunAlone(name))
-                                                  : entry.run();
+                                                  : RunHere(name, entry);
       ++ran;
     }
     if (ran == 0) throw std::runtime_error("no benchmark begins with \"" + only + "\"");
-    if (const int over = registry.figuresOver) {
-      throw std::runtime_error(fmt::format("figures over their budget: {}", over));
-    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "zirize-bench: {}\n", error.what());
-    return alone.empty() ? 1 : 255;
+    return alone.empty() ? kStopped : 255;
+  }
+  if (const int over = registry.figuresOver) {
+    fmt::print(stderr, "zirize-bench: figures over their budget: {}\n", over);
+    return kOverBudget;
   }
 }

@@ -102,8 +102,10 @@ void PlayInAWindow() {
   bench::Report("memory.resident_in_play_in_a_window", inPlay, "MB", std::nullopt);
 }
 
-const bench::Benchmark kMemory("memory", PlayRunAfterRun, bench::Process::OwnProcess);
-const bench::Benchmark kMemoryInAWindow("memory_in_a_window", PlayInAWindow);
+const bench::Benchmark kMemory("memory", {"memory.resident_in_play", "memory.growth_200_runs"},
+                               PlayRunAfterRun, bench::Process::OwnProcess);
+const bench::Benchmark kMemoryInAWindow("memory_in_a_window", {"memory.resident_in_play_in_a_window"},
+                                        PlayInAWindow);
 
 }  // namespace
 }  // namespace Melvo

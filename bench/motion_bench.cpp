@@ -26,27 +26,28 @@ void KeepMoving(Node& node, int number) {
   next.Ease(EaseType::easeOutQuad).OnComplete([&node, number] { KeepMoving(node, number); });
 }
 
-const bench::Benchmark kTweens("tweens", [] {
-  bench::Rig rig;
-  Node& root = Scenes().ActiveRoot().AddChild();
-  const auto frame = [&] { rig.host.RunFrames(1); };
-  const double idle = bench::Median(bench::Sample(kFrames, frame));
+const bench::Benchmark kTweens(
+    "tweens", {"tweens.step_1000", "tweens.step_1000_with_1000_tasks", "tweens.allocations"}, [] {
+      bench::Rig rig;
+      Node& root = Scenes().ActiveRoot().AddChild();
+      const auto frame = [&] { rig.host.RunFrames(1); };
+      const double idle = bench::Median(bench::Sample(kFrames, frame));
 
-  for (int number = 0; number < kCount; ++number) KeepMoving(root.AddChild(), number);
-  bench::Report("tweens.step_1000", bench::Median(bench::Sample(kFrames, frame)) - idle, "ms", 0.1);
+      for (int number = 0; number < kCount; ++number) KeepMoving(root.AddChild(), number);
+      bench::Report("tweens.step_1000", bench::Median(bench::Sample(kFrames, frame)) - idle, "ms", 0.1);
 
-  int steps = 0;
-  Component& host = root.Add<Component>();
-  for (int number = 0; number < kCount; ++number) host.StartTask(Tick(&steps));
-  bench::Report("tweens.step_1000_with_1000_tasks", bench::Median(bench::Sample(kFrames, frame)) - idle, "ms",
-                0.1);
+      int steps = 0;
+      Component& host = root.Add<Component>();
+      for (int number = 0; number < kCount; ++number) host.StartTask(Tick(&steps));
+      bench::Report("tweens.step_1000_with_1000_tasks", bench::Median(bench::Sample(kFrames, frame)) - idle,
+                    "ms", 0.1);
 
-  const std::size_t before = bench::AllocationCount();
-  rig.host.RunFrames(kFrames);
-  bench::Report("tweens.allocations", bench::AllocationCount() - before, "calls", 0);
-});
+      const std::size_t before = bench::AllocationCount();
+      rig.host.RunFrames(kFrames);
+      bench::Report("tweens.allocations", bench::AllocationCount() - before, "calls", 0);
+    });
 
-const bench::Benchmark kSkeletons("skeletons", [] {
+const bench::Benchmark kSkeletons("skeletons", {"skeletons.allocations"}, [] {
   bench::Rig rig;
   const auto data = std::make_shared<SkeletonData>(SkeletonData::Parse(R"({
     "bones": {"a": {"sprite": "s"}, "b": {"parent": "a", "sprite": "s"}},

@@ -1,3 +1,4 @@
+#include <memory>
 #include <numeric>
 
 #include "bench.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "taking_turns.h"
 #include "ui/table/table_view_controller.h"
 
 namespace Melvo {
@@ -42,33 +44,52 @@ void BuildList(Node& node) {
   });
 }
 
-// The mean cost of a frame and its draw list, while the view sweeps up and down the middle of the list.
-double FrameMilliseconds(int rowCount) {
-  constexpr int kSweepFrames = 120;
-  constexpr float kStep = 25;
-  bench::Rig rig;
-  List& list =
-      *Scenes().ActiveRoot().AddChild().Add<Canvas>().GetNode().AddChild("List", BuildList).Get<List>();
-  list.Load(rowCount);
-  rig.host.RunFrames();
-  const auto sweep = [&] {
-    for (int frame = 0; frame < kSweepFrames; ++frame) {
-      const bool onwards = frame < kSweepFrames / 4 || frame >= kSweepFrames * 3 / 4;
-      list.CachedScrollRect().content->transform.position.y += onwards ? kStep : -kStep;
-      rig.host.RunFrames();
-      BuildDrawList(kDesignSize.x, kDesignSize.y);
-    }
-  };
-  return bench::Median(bench::Sample(60, sweep)) / kSweepFrames;
-}
+// A list of `rowCount` rows, whose view sweeps up and down the middle of it.
+class Sweep {
+ public:
+  explicit Sweep(int rowCount)
+      : list_(*Scenes()
+                   .ActiveRoot()
+                   .AddChild()
+                   .Add<Canvas>()
+                   .GetNode()
+                   .AddChild("List", BuildList)
+                   .Get<List>()) {
+    list_.Load(rowCount);
+    rig_.host.RunFrames();
+  }
 
-const bench::Benchmark kTableView("table_view", [] {
-  const double few = FrameMilliseconds(20);
-  const double many = FrameMilliseconds(10'000);
-  bench::Report("table_view.frame_20_rows", few, "ms", {});
-  bench::Report("table_view.frame_10000_rows", many, "ms", {});
-  bench::Report("table_view.10000_rows_to_20", many / few, "x", 1.2);
-});
+  // The mean cost of a frame and its draw list.
+  double FrameMilliseconds() {
+    constexpr int kFrames = 120;
+    constexpr float kStep = 25;
+    return bench::Milliseconds([&] {
+             for (int frame = 0; frame < kFrames; ++frame) {
+               const bool onwards = frame < kFrames / 4 || frame >= kFrames * 3 / 4;
+               list_.CachedScrollRect().content->transform.position.y += onwards ? kStep : -kStep;
+               rig_.host.RunFrames();
+               BuildDrawList(kDesignSize.x, kDesignSize.y);
+             }
+           }) /
+           kFrames;
+  }
+
+ private:
+  bench::Rig rig_;
+  List& list_;
+};
+
+const bench::Benchmark kTableView(
+    "table_view", {"table_view.frame_20_rows", "table_view.frame_10000_rows", "table_view.10000_rows_to_20"},
+    [] {
+      const auto sides = bench::TakeTurns<double>(60, [](int side) {
+        auto sweep = std::make_shared<Sweep>(side == 0 ? 20 : 10'000);
+        return [sweep] { return sweep->FrameMilliseconds(); };
+      });
+      bench::Report("table_view.frame_20_rows", bench::Median(sides[0]), "ms", {});
+      bench::Report("table_view.frame_10000_rows", bench::Median(sides[1]), "ms", {});
+      bench::Report("table_view.10000_rows_to_20", bench::MedianRatio(sides), "x", 1.2);
+    });
 
 }  // namespace
 }  // namespace Melvo

@@ -152,20 +152,19 @@ void SoundManager::ApplyMusicVolume() {
   }
 }
 
+// The master value that these two are given only scales them: the master volume itself is set in
+// ChangeMasterVolume alone, so that muting the effects or the music leaves the guitar as it is.
 void SoundManager::ChangeBGMVolume(float masterValue, float value) {
   _bgmVolume = masterValue * value;
-  SetLowLatencyMasterVolume(masterValue);
   ApplyMusicVolume();
 }
 
-void SoundManager::ChangeSFXVolume(float masterValue, float value) {
-  _sfxVolume = masterValue * value;
-  SetLowLatencyMasterVolume(masterValue);
-}
+void SoundManager::ChangeSFXVolume(float masterValue, float value) { _sfxVolume = masterValue * value; }
 
 void SoundManager::ChangeMasterVolume(float bgmValue, float sfxValue, float value) {
   ChangeBGMVolume(value, bgmValue);
-  ChangeSFXVolume(value, sfxValue);
+  _sfxVolume = sfxValue * value;
+  SetLowLatencyMasterVolume(value);
 }
 
 void SoundManager::SoundMute(bool mute) {

@@ -64,7 +64,7 @@ class SoundManager : public LowLatencySound {
   // The end of that fade: all music stops, and what plays next has the music volume again.
   void StopMusic();
 
-  // Volumes. The master volume reaches the guitar too.
+  // Volumes. The master volume, set only by ChangeMasterVolume, reaches the guitar too.
   void ChangeBGMVolume(float masterValue, float value);
   void ChangeSFXVolume(float masterValue, float value);
   void ChangeMasterVolume(float bgmValue, float sfxValue, float value);

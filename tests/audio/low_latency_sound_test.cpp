@@ -125,6 +125,23 @@ TEST_F(LowLatencySoundTest, ASampleSoundsAtOnceAtTheMasterVolume) {
   }
 }
 
+// Whatever master value they are handed, the music and effect setters only scale their own volume.
+TEST_F(LowLatencySoundTest, MutingTheMusicOrTheEffectsLeavesTheGuitarAlone) {
+  sound.LoadLowLatencyAudio(FXSound::A2_6, LevelClip(0.5f, 0.1));
+  const struct {
+    const char* setter;
+    void (SoundManager::*change)(float, float);
+  } kSetters[] = {{"effects", &SoundManager::ChangeSFXVolume}, {"music", &SoundManager::ChangeBGMVolume}};
+  for (const auto& [setter, change] : kSetters) {
+    SCOPED_TRACE(setter);
+    sound.ChangeMasterVolume(1, 1, 0.5f);
+    (sound.*change)(0, 0);
+    sound.PlayLowLatencyAudio(FXSound::A2_6, 1);
+    EXPECT_NEAR(Listen(mixer, 0.001).front(), 0.25f, 0.001f);
+    Run(0.2);
+  }
+}
+
 TEST_F(LowLatencySoundTest, AFullBankCutsItsOldestSampleWithoutAClick) {
   ASSERT_TRUE(Analyze());
   sound.LoadLowLatencyAudio(FXSound::E1_1, LevelClip(0.5f));

@@ -64,7 +64,11 @@ bool AudioOutput::OpenSoundCard() {
             (*static_cast<Pull*>(pull))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
           },
       .userdata = &pull_};
-  device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
+  // Without leave to change the size, SDL would keep a buffer of its own between the card's and ours, and
+  // hide what the card plays after.
+  SDL_AudioSpec granted{};
+  device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, &granted, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device_) grantedFrames_ = granted.samples;
   return device_ != 0;
 }
 

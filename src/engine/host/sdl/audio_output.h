@@ -17,7 +17,8 @@ class AudioOutput {
   // has returned.
   using Pull = std::function<void(std::span<float> stereo)>;
 
-  // The sound card's buffer, which it plays after the mixer has filled it: one block of the mixer.
+  // The buffer asked of the sound card, which it plays after the mixer has filled it: one block of the mixer.
+  // The card may grant another size; the mixer fills whatever it is given.
   static constexpr int kDeviceFrames = kAudioBlockFrames;
 
   AudioOutput(Pull pull, bool useSoundCard);
@@ -31,6 +32,9 @@ class AudioOutput {
   // Opens the sound card again; where that fails, the clock takes its place.
   void Resume();
 
+  // The buffer that the sound card granted, in frames, as it was last opened. 0 without a sound card.
+  int GrantedDeviceFrames() const { return grantedFrames_; }
+
  private:
   bool OpenSoundCard();
   void PullByClock(std::stop_token stop);
@@ -38,6 +42,7 @@ class AudioOutput {
   Pull pull_;
   bool hasSoundCard_ = false;
   std::uint32_t device_ = 0;  // 0 while closed, and without a sound card
+  int grantedFrames_ = 0;
   std::jthread clockThread_;
 };
 
