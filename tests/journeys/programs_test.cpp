@@ -111,7 +111,6 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
   Write("slip.txt", "wait 1\njump\n");
   Write("in_vain.txt", "until scene Logo\npress Nobody.Home\n");
   Write("lobby.txt", "until scene Lobby\n");
-  create_directories(folder.Path() / "full/Bundle");
   const std::pair<const char*, const char*> cases[] = {
       {"zirize", "display"},
       {"zirize --settings bad.json", "bad.json: the setting \"fileKey\""},
@@ -166,7 +165,7 @@ TEST_F(Programs, AStartThatCannotGoOnInAWindowIsToldInABoxToo) {
 
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
   const auto wrapper = AsNobody();
-  if (!wrapper) GTEST_SKIP() << "setpriv is missing";
+  if (!wrapper) GTEST_SKIP() << kNoSetpriv;
   Write("lobby.txt", "until scene Lobby\n");
   create_directories(folder.Path() / "locked/Data");
   permissions(folder.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
   const auto nobody = AsNobody();
-  if (!nobody) GTEST_SKIP() << "setpriv is missing";
+  if (!nobody) GTEST_SKIP() << kNoSetpriv;
   create_directories(folder.Path() / "kept/Data");
   for (const char* inside : {"kept", "kept/Data"}) permissions(folder.Path() / inside, fs::perms::all);
   const fs::path save = folder.Path() / "kept/Data/GameData.data";
@@ -374,8 +373,8 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
   Process game(folder, "zirize --data-dir data --size 180x320", display.Name());
   const DesktopWindow window(display.Name(), "Zirize");
   ASSERT_TRUE(Eventually([&] {
-    const auto text = engine::AsText(engine::ReadFile(journal).value_or(engine::Bytes()));
-    return text.find("\"Lobby\"", journalBefore) != std::string_view::npos;
+    const engine::Bytes events = engine::ReadFile(journal).value_or(engine::Bytes());
+    return engine::AsText(events).find("\"Lobby\"", journalBefore) != std::string_view::npos;
   }));
   // The options' gear at the top right, and then the music's switch, teal while it is on.
   const auto musicIsOn = [&] {
@@ -391,7 +390,7 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
   };
   ASSERT_TRUE(clickUntil({0.91, 0.041}, musicIsOn));
   ASSERT_TRUE(clickUntil({0.778, 0.426}, [&] { return !musicIsOn(); }));
-  EXPECT_EQ(musicVolume(), 1) << "kept before the hang-up";
+  EXPECT_EQ(musicVolume(), 1) << "stored already, so the hang-up shows nothing";
 
   const Process::End end = game.HangUp();
   EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status << end.output;
