@@ -38,6 +38,10 @@ class Programs : public Test {
 
   enum class Disk { Full, ReadOnly };
 
+  // Why a case that needs one of the wrappers below cannot run here.
+  static constexpr const char* kNoOwnDisk = "this system lets no user mount a disk of their own";
+  static constexpr const char* kNoSetpriv = "setpriv is missing, and the superuser writes anywhere";
+
   // A wrapper that runs a program with a disk of its own, that kind, at `at` of the folder: none where the
   // system lets no user have one.
   std::optional<std::string> OnOwnDisk(Disk disk, std::string_view at) const {
@@ -70,6 +74,34 @@ class Programs : public Test {
     EXPECT_EQ(std::ranges::count(end.output, '\n'), 1) << end.output;
   }
 
+  static bool WaitFor(std::chrono::steady_clock::duration time, const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+      if (done()) return true;
+      std::this_thread::sleep_for(5ms);
+    }
+    return done();
+  }
+
+  // Runs the window's program on the display where it cannot start: it says why on the error stream, and in
+  // a box with one button, until that is pressed.
+  void ExpectToldInABox(const VirtualDisplay& display, std::string_view command, const std::string& line,
+                        std::string_view wrapper = {}) {
+    SCOPED_TRACE(command);
+    Process game(folder, command, display.Name(), wrapper);
+    {
+      const DesktopWindow box(display.Name(), "Zirize could not start");
+      const Picture picture = box.Look();
+      EXPECT_GT(picture.width, picture.height);
+      EXPECT_FALSE(game.HasEnded());
+      // Its button, below the line.
+      box.Click(0.5, 0.71);
+    }
+    const Process::End end = game.Wait(60s);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.output;
+    // The window's program may also say that it found no sound card, and the sanitizers have their say.
+    EXPECT_THAT(Lines(end.output), Contains("zirize: " + line).Times(1)) << end.output;
+  }
+
   TempFolder folder;
 };
 
@@ -79,7 +111,6 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
   Write("slip.txt", "wait 1\njump\n");
   Write("in_vain.txt", "until scene Logo\npress Nobody.Home\n");
   Write("lobby.txt", "until scene Lobby\n");
-  create_directories(folder.Path() / "full/Bundle");
   const std::pair<const char*, const char*> cases[] = {
       {"zirize", "display"},
       {"zirize --settings bad.json", "bad.json: the setting \"fileKey\""},
@@ -98,22 +129,43 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
        "(Couldn't open file /nonexistent/Linux/PreferenceData.csv)"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
-  // A disk that is full for the first bundle written.
-  if (const auto full = OnOwnDisk(Disk::Full, "full/Bundle")) {
-    ExpectOneLineFailure(
-        "zirize-drive --data-dir full lobby.txt",
-        "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%",
-        *full);
-  }
 
   const Process::End help = Process(folder, "zirize --help").Wait();
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.output, HasSubstr("--data-dir"));
 }
 
+TEST_F(Programs, ADiskFullForTheFirstBundleIsNamed) {
+  const auto full = OnOwnDisk(Disk::Full, "full/Bundle");
+  if (!full) GTEST_SKIP() << kNoOwnDisk;
+  Write("lobby.txt", "until scene Lobby\n");
+  create_directories(folder.Path() / "full/Bundle");
+  ExpectOneLineFailure(
+      "zirize-drive --data-dir full lobby.txt",
+      "scene Title, showing [OK | There is not enough free space. Please make room and restart. | 0%", *full);
+}
+
+TEST_F(Programs, AStartThatCannotGoOnInAWindowIsToldInABoxToo) {
+  Write("bad.json", R"({"fileKey": "short"})");
+  Write("file", "");
+  const VirtualDisplay display;
+  ExpectToldInABox(display, "zirize --settings bad.json",
+                   "bad.json: the setting \"fileKey\" must be 32 letters and digits");
+  ExpectToldInABox(display, "zirize --data-dir file/data",
+                   "Cannot write to the data folder file/data: Not a directory");
+
+  Process first(folder, "zirize --data-dir taken --size 180x320", display.Name());
+  // The folder is taken before the window opens.
+  const DesktopWindow window(display.Name(), "Zirize");
+  ExpectToldInABox(display, "zirize --data-dir taken --size 180x320",
+                   "The game is already running on the data folder taken");
+  const Process::End end = first.Stop();
+  EXPECT_EQ(end.status, 0) << end.output;
+}
+
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
   const auto wrapper = AsNobody();
-  if (!wrapper) GTEST_SKIP() << "setpriv is missing";
+  if (!wrapper) GTEST_SKIP() << kNoSetpriv;
   Write("lobby.txt", "until scene Lobby\n");
   create_directories(folder.Path() / "locked/Data");
   permissions(folder.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
@@ -128,44 +180,61 @@ TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
   }
 }
 
-TEST_F(Programs, AFailedSaveIsToldByItsCauseAndTheGameGoesOn) {
-  create_directories(folder.Path() / "locked/Data");
-  permissions(folder.Path() / "locked", fs::perms::all);
-  permissions(folder.Path() / "locked/Data", fs::perms::owner_write, fs::perm_options::remove);
-  const struct {
-    const char* data;
-    std::optional<std::string> wrapper;
-    const char* told;
-    const char* logged;
-  } kCases[] = {
-      {"full", OnOwnDisk(Disk::Full, "full/Data"), "Please check your free space.",
-       "No space left on device"},
-      {"locked", AsNobody(), "The game may not write to its data folder.", "Permission denied"},
-      {"read-only", OnOwnDisk(Disk::ReadOnly, "read-only/Data"), "(Read-only file system)",
-       "Read-only file system"},
-  };
-  for (const auto& [data, wrapper, told, logged] : kCases) {
-    if (!wrapper) continue;
-    SCOPED_TRACE(data);
-    create_directories(folder.Path() / data / "Data");
-    Write("like.txt", fmt::format("until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\n"
-                                  "until text Your progress could not be saved.\nuntil text {}\n"
-                                  "press MessageBox.ClickConfirmBtn\npress StartMusicPop.OnClickPlay\n"
-                                  "until scene Ingame\n",
-                                  told));
-    const Process::End end =
-        Process(folder, fmt::format("zirize-drive --data-dir {} like.txt", data), {}, *wrapper).Wait();
-    EXPECT_EQ(end.status, 0) << end.output;
-    // Each save fails again, and says so in the log; the player is told once.
-    EXPECT_THAT(Lines(end.output), AllOf(Not(IsEmpty()), Each(fmt::format("error: The game was not saved to "
-                                                                          "{}/Data/GameData.data: {}",
-                                                                          data, logged))));
+// Each kind of failed save is a case of its own, which says so when this system cannot make it.
+struct FailedSave {
+  const char* data;
+  const char* told;
+  const char* logged;
+
+  friend void PrintTo(const FailedSave& save, std::ostream* out) { *out << save.data; }
+};
+
+class FailedSaves : public Programs, public WithParamInterface<FailedSave> {
+ protected:
+  std::optional<std::string> Wrapper() {
+    const std::string_view data = GetParam().data;
+    if (data == "locked") return AsNobody();
+    return OnOwnDisk(data == "full" ? Disk::Full : Disk::ReadOnly, fmt::format("{}/Data", data));
   }
+};
+
+TEST_P(FailedSaves, AreToldByTheirCauseAndTheGameGoesOn) {
+  const auto& [data, told, logged] = GetParam();
+  const std::optional<std::string> wrapper = Wrapper();
+  if (!wrapper) GTEST_SKIP() << (std::string_view(data) == "locked" ? kNoSetpriv : kNoOwnDisk);
+  create_directories(folder.Path() / data / "Data");
+  if (std::string_view(data) == "locked") {
+    permissions(folder.Path() / data, fs::perms::all);
+    permissions(folder.Path() / data / "Data", fs::perms::owner_write, fs::perm_options::remove);
+  }
+  Write("like.txt", fmt::format("until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\n"
+                                "until text Your progress could not be saved.\nuntil text {}\n"
+                                "press MessageBox.ClickConfirmBtn\npress StartMusicPop.OnClickPlay\n"
+                                "until scene Ingame\n",
+                                told));
+  const Process::End end =
+      Process(folder, fmt::format("zirize-drive --data-dir {} like.txt", data), {}, *wrapper).Wait();
+  EXPECT_EQ(end.status, 0) << end.output;
+  // Each save fails again, and says so in the log; the player is told once.
+  EXPECT_THAT(Lines(end.output), AllOf(Not(IsEmpty()), Each(fmt::format("error: The game was not saved to "
+                                                                        "{}/Data/GameData.data: {}",
+                                                                        data, logged))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FailedSaves,
+    Values(FailedSave{"full", "Please check your free space.", "No space left on device"},
+           FailedSave{"locked", "The game may not write to its data folder.", "Permission denied"},
+           FailedSave{"read-only", "(Read-only file system)", "Read-only file system"}),
+    [](const TestParamInfo<FailedSave>& info) {
+      std::string name = info.param.data;
+      std::erase(name, '-');
+      return name;
+    });
 
 TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
   const auto nobody = AsNobody();
-  if (!nobody) GTEST_SKIP() << "setpriv is missing";
+  if (!nobody) GTEST_SKIP() << kNoSetpriv;
   create_directories(folder.Path() / "kept/Data");
   for (const char* inside : {"kept", "kept/Data"}) permissions(folder.Path() / inside, fs::perms::all);
   const fs::path save = folder.Path() / "kept/Data/GameData.data";
@@ -173,24 +242,20 @@ TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
   permissions(save, fs::perms::none);
   Write("lobby.txt", "until scene Lobby\n");
 
-  const VirtualDisplay display;
-  for (const char* command :
-       {"zirize-drive --data-dir kept lobby.txt", "zirize --data-dir kept --size 180x320"}) {
-    SCOPED_TRACE(command);
-    const std::string_view program = std::string_view(command).substr(0, std::string_view(command).find(' '));
-    const Process::End end = Process(folder, command, display.Name(), *nobody).Wait(60s);
-    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
-    const std::string line =
-        fmt::format("{}: Cannot read the save file kept/Data/GameData.data: Permission denied", program);
-    // The window's program may also say that it found no sound card, and the sanitizers have their say.
-    if (program == "zirize") {
-      EXPECT_THAT(Lines(end.output), Contains(line).Times(1));
-    } else {
-      EXPECT_EQ(end.output, line + "\n");
-    }
+  const std::string line = "Cannot read the save file kept/Data/GameData.data: Permission denied";
+  const auto expectKept = [&] {
     EXPECT_THAT(engine::ListFiles(folder.Path() / "kept/Data"), ElementsAre("GameData.data"));
     EXPECT_EQ(engine::ReadFile(save), engine::ToBytes("progress"));
-  }
+  };
+
+  const Process::End end = Process(folder, "zirize-drive --data-dir kept lobby.txt", {}, *nobody).Wait(60s);
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0);
+  EXPECT_EQ(end.output, "zirize-drive: " + line + "\n");
+  expectKept();
+
+  const VirtualDisplay display;
+  ExpectToldInABox(display, "zirize --data-dir kept --size 180x320", line, *nobody);
+  expectKept();
 }
 
 TEST_F(Programs, APipeInTheDataFolderNeverHoldsTheGame) {
@@ -284,6 +349,54 @@ TEST_F(Programs, TheGameReachesTheLobbyInAWindowAndKeepsASecondOneOut) {
   EXPECT_EQ(end.status, 0) << end.output;
 }
 
+// The terminal that started the game closes: the game quits as it would for the window's close, and keeps
+// what was changed in a popup that is still open.
+TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
+  // Once past the welcome, the lobby opens with nothing over it.
+  Write("first_song.txt",
+        "until scene Lobby\npress StartMusicPop.OnClickPlay\npress IngameMusicInfo.OnClickClearModeStart\n"
+        "play 1\npress IngameMenu.MenuOpen\npress IngameMenu.ClickHomeBtn\npress IngameMenu.ClickHomeOk\n"
+        "until scene Lobby\n");
+  const Process::End prepared = Process(folder, "zirize-drive --data-dir data first_song.txt").Wait();
+  ASSERT_EQ(prepared.status, 0) << prepared.output;
+  const fs::path journal = folder.Path() / "data/analytics.jsonl";
+  const std::size_t journalBefore = file_size(journal);
+  // As stored; full while none is.
+  const auto musicVolume = [&] {
+    const auto stored = engine::ReadFile(folder.Path() / "data/preferences.json").value_or(engine::Bytes());
+    const auto document = nlohmann::json::parse(engine::AsText(stored), nullptr, false);
+    return document.is_object() ? document.value("BgmVolume", 1.0) : 1.0;
+  };
+  ASSERT_EQ(musicVolume(), 1);
+
+  const VirtualDisplay display;
+  Process game(folder, "zirize --data-dir data --size 180x320", display.Name());
+  const DesktopWindow window(display.Name(), "Zirize");
+  ASSERT_TRUE(Eventually([&] {
+    const engine::Bytes events = engine::ReadFile(journal).value_or(engine::Bytes());
+    return engine::AsText(events).find("\"Lobby\"", journalBefore) != std::string_view::npos;
+  }));
+  // The options' gear at the top right, and then the music's switch, teal while it is on.
+  const auto musicIsOn = [&] {
+    const Picture::Colour c = window.Look().At(0.708, 0.426);
+    return c.r < 90 && c.g > 130 && c.g < 180 && c.b > 120 && c.b < 175;
+  };
+  const auto clickUntil = [&](std::pair<double, double> at, const std::function<bool()>& done) {
+    return Eventually([&] {
+      if (done()) return true;
+      window.Click(at.first, at.second);
+      return WaitFor(2s, done);
+    });
+  };
+  ASSERT_TRUE(clickUntil({0.91, 0.041}, musicIsOn));
+  ASSERT_TRUE(clickUntil({0.778, 0.426}, [&] { return !musicIsOn(); }));
+  EXPECT_EQ(musicVolume(), 1) << "stored already, so the hang-up shows nothing";
+
+  const Process::End end = game.HangUp();
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status << end.output;
+  EXPECT_EQ(musicVolume(), 0);
+}
+
 // A new player in a real window: the welcome, the tutorial's first tiles, and a miss. Only the picture on the
 // screen guides the clicks and keys, and only the game's journal tells what they did.
 class NewPlayer : public Programs {
@@ -335,14 +448,6 @@ class NewPlayer : public Programs {
       if (!event.is_discarded() && event.value("event", "") == name) found = event;
     }
     return found;
-  }
-
-  static bool WaitFor(Clock::duration time, const std::function<bool()>& done) {
-    for (const auto end = Clock::now() + time; Clock::now() < end;) {
-      if (done()) return true;
-      std::this_thread::sleep_for(5ms);
-    }
-    return done();
   }
 
   const VirtualDisplay display;

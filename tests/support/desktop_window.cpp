@@ -35,6 +35,34 @@ int Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<int>(((pixel & mask) >> shift) * 255 / most);
 }
 
+// A window straight under the root that shows and bears that title as a UTF-8 text, as xdotool cannot read
+// it; such as SDL's message box.
+unsigned long ShownWindowTitled(Display* display, std::string_view title) {
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  unsigned long found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+      continue;
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0, left = 0;
+    unsigned char* text = nullptr;
+    if (XGetWindowProperty(display, children[i], name, 0, 1024, False, utf8, &type, &format, &length, &left,
+                           &text) == Success &&
+        text) {
+      if (std::string_view(reinterpret_cast<const char*>(text), length) == title) found = children[i];
+      XFree(text);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
 }  // namespace
 
 Picture::Colour Picture::At(double x, double y) const {
@@ -51,6 +79,7 @@ DesktopWindow::DesktopWindow(std::string display, std::string_view title) : disp
       fmt::format("DISPLAY={} xdotool search --onlyvisible --name '^{}$' 2>/dev/null", display_, title);
   Eventually([&] {
     id_ = std::strtoul(Output(search).c_str(), nullptr, 10);
+    if (id_ == 0) id_ = ShownWindowTitled(Connection(connection_), title);
     return id_ != 0;
   });
   if (id_ == 0) {

@@ -30,6 +30,8 @@ class Process {
   // Kills it if it has not ended within `limit`, so that a program that hangs fails the test.
   End Wait(std::chrono::seconds limit = std::chrono::seconds(120));
   End Stop() { return Signal(SIGTERM); }
+  // As when the terminal that started it closes.
+  End HangUp() { return Signal(SIGHUP); }
   End Kill() { return Signal(SIGKILL); }
   // Stops it where it is, and returns once it has stopped or ended; and lets it go on.
   void Freeze() const;

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
+
+#include "engine/host/zone_file.h"
 
 namespace engine::zone_rules {
 namespace {
@@ -21,36 +24,35 @@ std::chrono::seconds SystemOffset(std::time_t moment) {
   return std::chrono::seconds(local.tm_gmtoff);
 }
 
-bool IsKnownZone(const std::string& zone) {
+std::filesystem::path ZoneFilePath(const std::string& zone) {
   const char* folder = std::getenv("TZDIR");
   const std::filesystem::path database = folder && *folder ? folder : "/usr/share/zoneinfo";
   std::error_code ignored;
-  return !zone.empty() && !zone.starts_with('/') && zone.find("..") == std::string::npos &&
-         std::filesystem::is_regular_file(database / zone, ignored);
+  const bool known = !zone.empty() && !zone.starts_with('/') && zone.find("..") == std::string::npos &&
+                     std::filesystem::is_regular_file(database / zone, ignored);
+  if (!known) throw std::invalid_argument("The system has no time zone " + zone);
+  return database / zone;
+}
+
+// Each zone is read once. Any thread may ask.
+std::shared_ptr<const ZoneFile> Zone(const std::string& zone) {
+  static std::mutex guard;
+  static std::map<std::string, std::shared_ptr<const ZoneFile>, std::less<>> read;
+  const std::filesystem::path file = ZoneFilePath(zone);
+  const std::lock_guard lock(guard);
+  auto& held = read[zone];
+  if (!held) held = std::make_shared<const ZoneFile>(file);
+  return held;
 }
 
 }  // namespace
 
 std::chrono::seconds UtcOffset(UtcTime moment) { return SystemOffset(ToTimeT(moment)); }
 
+// The zone's own file is read, so that the process's zone and its environment, which other threads read,
+// are never touched.
 std::chrono::seconds UtcOffset(UtcTime moment, const std::string& zone) {
-  if (!IsKnownZone(zone)) throw std::invalid_argument("The system has no time zone " + zone);
-  // The C library reads its zone from TZ, for the whole process: it is lent to the named zone for one
-  // question and given back.
-  static std::mutex lent;
-  const std::lock_guard lock(lent);
-  const char* own = std::getenv("TZ");
-  const std::optional<std::string> saved = own ? std::optional<std::string>(own) : std::nullopt;
-  setenv("TZ", zone.c_str(), 1);
-  tzset();
-  const std::chrono::seconds offset = SystemOffset(ToTimeT(moment));
-  if (saved) {
-    setenv("TZ", saved->c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-  return offset;
+  return Zone(zone)->OffsetAt(std::chrono::floor<std::chrono::seconds>(moment).time_since_epoch().count());
 }
 
 }  // namespace engine::zone_rules

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "engine/assets/files.h"
 #include "engine/audio/audio_clip.h"
@@ -93,6 +95,45 @@ TEST_F(HostTest, LocalTimeFollowsTheRulesOfTheZoneForTheMomentItself) {
 
   host.device.timeZone = "Nowhere/Atlantis";
   EXPECT_THROW(application::LocalNow(), std::invalid_argument);
+}
+
+// Past 2037 the zone files give a rule in place of a list of changes.
+TEST(ZoneRules, FollowEachZonesRulesNorthAndSouthAndPastItsListOfChanges) {
+  using namespace std::chrono;
+  const struct {
+    const char* zone;
+    sys_days day;
+    seconds offset;
+  } kCases[] = {
+      {"Asia/Kolkata", 2024y / 6 / 1, 5h + 30min},  {"America/Sao_Paulo", 2024y / 1 / 15, -3h},
+      {"Europe/Berlin", 2050y / 1 / 15, 1h},        {"Europe/Berlin", 2050y / 7 / 15, 2h},
+      {"Australia/Sydney", 2050y / 1 / 15, 11h},    {"Australia/Sydney", 2050y / 7 / 15, 10h},
+      {"Australia/Lord_Howe", 2050y / 1 / 15, 11h}, {"Australia/Lord_Howe", 2050y / 7 / 15, 10h + 30min},
+      {"America/New_York", 2099y / 10 / 25, -4h},   {"America/New_York", 2099y / 11 / 15, -5h},
+  };
+  for (const auto& [zone, day, offset] : kCases) {
+    EXPECT_EQ(zone_rules::UtcOffset(day + 12h, zone), offset)
+        << zone << " on day " << day.time_since_epoch().count();
+  }
+}
+
+// Other threads read the environment meanwhile, such as the download's workers for the proxy.
+TEST(ZoneRules, ANamedZoneLeavesTheEnvironmentAlone) {
+  const auto zoneVariable = [] {
+    const char* value = std::getenv("TZ");
+    return std::string(value ? value : "(none)");
+  };
+  const std::string before = zoneVariable();
+  std::atomic<bool> done = false;
+  std::atomic<int> changes = 0;
+  std::jthread reader([&] {
+    while (!done) changes += zoneVariable() != before;
+  });
+  const UtcTime moment = std::chrono::sys_days(std::chrono::year(2024) / 7 / 15);
+  for (int i = 0; i < 2000; ++i) zone_rules::UtcOffset(moment, i % 2 ? "Europe/Berlin" : "Asia/Tokyo");
+  done = true;
+  reader.join();
+  EXPECT_EQ(changes, 0);
 }
 
 TEST(Desktop, KnowsAddressesOnThisMachine) {

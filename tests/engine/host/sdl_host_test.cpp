@@ -152,6 +152,33 @@ TEST_F(SdlHostTest, ARealWindowTakesClicksAndKeysRestsInTheBackgroundAndQuits) {
   EXPECT_TRUE(runtime.HasQuit());
 }
 
+// The terminal that started the game closes; unless the game was started so as to ignore that, as nohup does.
+TEST_F(SdlHostTest, AHangUpQuitsAsTheWindowsCloseDoesUnlessItIsIgnored) {
+  const VirtualDisplay server;
+  const ScopedVariable display("DISPLAY", server.Name().c_str());
+  struct sigaction ignore {
+  }, before{}, during{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &before);
+  {
+    const SdlHost immune(options);
+    sigaction(SIGHUP, nullptr, &during);
+  }
+  sigaction(SIGHUP, &before, nullptr);
+  EXPECT_EQ(during.sa_handler, SIG_IGN);
+
+  SdlHost host(options);
+  Runtime runtime(host, {.dataDir = folder.Path(), .echoLevel = console::Level::Error});
+  std::atomic<int> frames = 0;
+  runtime.On(Phase::FrameEnd).Add([&] { ++frames; });
+  const std::jthread terminal([&] {
+    EXPECT_TRUE(Eventually([&] { return frames > 10; }));
+    kill(getpid(), SIGHUP);
+  });
+  host.Run();
+  EXPECT_TRUE(runtime.HasQuit());
+}
+
 // A paused sound card's thread goes on running, so in the background the card is closed; a sound that was
 // playing fades out before and in after, and loses nothing. The thread sanitizer cannot follow the threads
 // that draw in a real window, so it checks the card's own on AudioOutput alone, below.

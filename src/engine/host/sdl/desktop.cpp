@@ -56,6 +56,10 @@ std::int64_t FreeMegabytes(const std::filesystem::path& folder) {
   return error ? 0 : static_cast<std::int64_t>(space.available / kMegabyte);
 }
 
+void ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void OpenUrl(std::string_view url) {
   // The opener would take it for an option.
   const bool refused = url.starts_with('-');

@@ -87,6 +87,7 @@ void SdlHost::RestInBackground() {
 }
 
 void SdlHost::PumpEvents() {
+  if (hangUp_.Heard()) runtime_->Quit();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   translator_->FollowTextFocus();
   const bool keepAwake = runtime_->keepScreenAwake && !runtime_->IsInBackground();
