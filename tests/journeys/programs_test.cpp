@@ -378,7 +378,7 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
   }));
   // The options' gear at the top right, and then the music's switch, teal while it is on.
   const auto musicIsOn = [&] {
-    const Picture::Colour c = window.Look().At(0.708, 0.426);
+    const Picture::Colour c = window.Look().At(0.708, 0.407);
     return c.r < 90 && c.g > 130 && c.g < 180 && c.b > 120 && c.b < 175;
   };
   const auto clickUntil = [&](std::pair<double, double> at, const std::function<bool()>& done) {
@@ -389,7 +389,7 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
     });
   };
   ASSERT_TRUE(clickUntil({0.91, 0.041}, musicIsOn));
-  ASSERT_TRUE(clickUntil({0.778, 0.426}, [&] { return !musicIsOn(); }));
+  ASSERT_TRUE(clickUntil({0.778, 0.407}, [&] { return !musicIsOn(); }));
   EXPECT_EQ(musicVolume(), 1) << "stored already, so the hang-up shows nothing";
 
   const Process::End end = game.HangUp();
