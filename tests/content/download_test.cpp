@@ -137,6 +137,42 @@ TEST_F(DownloadTest, TheManifestStepReportsEachMissingFile) {
   EXPECT_THAT(errors, ElementsAre(manifest));
 }
 
+TEST_F(DownloadTest, TheSizeListIsWrittenOnlyWhenItChangedAndAFailedWriteSaysWhy) {
+  FetchManifest();
+  const std::filesystem::path sizeList = dataFolder.Path() / "bundlefileInfo.data";
+  const auto fillTheDisk = [] {
+    Service<FileReplacer>().injectFailure = [](FileStep step, const auto&) {
+      return step == FileStep::Write;
+    };
+  };
+  const auto changeTheList = [this] {
+    for (int i = 0; i < 100; ++i) assets["ZirizeMode/c.bytes"] += std::to_string(i * i);
+    Publish();
+  };
+  const auto putAFolderThere = [&] {
+    std::filesystem::remove(sizeList);
+    std::filesystem::create_directory(sizeList);
+  };
+  const struct {
+    const char* trouble;
+    std::vector<engine::Action> steps;
+    Names errors;
+  } cases[] = {
+      {"the same list on a full disk", {fillTheDisk}, {}},
+      {"a new list on a full disk",
+       {changeTheList, fillTheDisk},
+       {"Storage Full (No space left on device) : bundlefileInfo.data"}},
+      {"a folder in its place", {putAFolderThere}, {"Write Fail (Is a directory) : bundlefileInfo.data"}},
+  };
+  for (const auto& [trouble, steps, expected] : cases) {
+    SCOPED_TRACE(trouble);
+    StartGame();
+    for (const engine::Action& step : steps) step();
+    FetchManifest();
+    EXPECT_EQ(std::exchange(errors, {}), expected);
+  }
+}
+
 TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
   Write(ServerFile("PreferenceData.csv"), "Key,Value\nstring,string\nINSPECT,FALSE");
   Write(ServerFile("DownloadList.csv"), "index,assetBundleName\nint,string\n1,Sound");
