@@ -72,7 +72,8 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
     EXPECT_FALSE(ResourceLoad::IsCached("ZirizeMode"));
     EXPECT_EQ(Text("ZirizeMode", "ZirizeMode/a.bytes"), "chart a");
     EXPECT_THAT(ListFiles(CacheFile("")), SizeIs(3));
-    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4) << "a hostile answer is not read";
+    EXPECT_LT(server.TakeSentBytes(), file_size(ServerFile("zirizemode")) + ContentServer::kMostBytesInFlight)
+        << "a hostile answer is not read past the bundle's listed size";
   }
 }
 
@@ -174,6 +175,8 @@ TEST_F(DownloadTest, TheSizeListIsWrittenOnlyWhenItChangedAndAFailedWriteSaysWhy
 }
 
 TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
+  // Thousands of times what they hold.
+  constexpr std::size_t kListBound = 8 << 20;
   Write(ServerFile("PreferenceData.csv"), "Key,Value\nstring,string\nINSPECT,FALSE");
   Write(ServerFile("DownloadList.csv"), "index,assetBundleName\nint,string\n1,Sound");
   const std::string manifest = "Manifest Download Fail", sizes = "FilesizeInfo Download Fail";
@@ -196,7 +199,7 @@ TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
       server.TakeSentBytes();
       Finish(step());
       EXPECT_THAT(std::exchange(errors, {}), ElementsAreArray(expected));
-      EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+      EXPECT_LT(server.TakeSentBytes(), kListBound + ContentServer::kMostBytesInFlight);
     }
     server.SetFault(path, Fault::None);
   }

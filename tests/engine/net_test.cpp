@@ -81,7 +81,8 @@ TEST_F(FetchTest, StopsReadingAsSoonAsTheBodyPassesItsBound) {
       EXPECT_EQ(fetch.Body().size(), error.empty() ? 8u : 0u);
     }
     // What the connection could still hold when the fetch let go, and no more.
-    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+    EXPECT_LT(server.TakeSentBytes(),
+              static_cast<std::size_t>(mostBytes) + ContentServer::kMostBytesInFlight);
   }
 }
 

@@ -517,7 +517,8 @@ TEST_F(Starts, AJournalFarLargerThanTheMemoryIsCutFromItsEnd) {
                                    R"(sh -c 'ulimit -v 3000000 && exec "$@"' limited)")
                                .Wait();
   EXPECT_EQ(end.status, 0) << end.output;
-  EXPECT_LT(file_size(journal), std::uintmax_t{1} << 20);
+  // Only a journal that was cut is worth reading here.
+  ASSERT_LT(file_size(journal), std::uintmax_t{1} << 20);
   const auto text = engine::ReadFile(journal);
   ASSERT_TRUE(text);
   EXPECT_THAT(std::string(engine::AsText(*text)),
