@@ -25,8 +25,6 @@ constexpr long kMostRedirects = 8;
 constexpr int kStallCheckMilliseconds = 100;
 // Bounds the wait of one IsDone when the game's clock has leapt.
 constexpr std::chrono::milliseconds kLongestPacingWait{50};
-// The worker sees a stall itself, unless the system holds it; this much later the main thread stops waiting.
-constexpr std::chrono::seconds kStuckGrace{1};
 // How long a destroyed fetch waits for its worker to end before leaving it behind.
 constexpr std::chrono::milliseconds kLongestEndingWait{500};
 
@@ -98,10 +96,9 @@ class Fetch::Transfer {
     promise_.set_value();
   }
 
-  // Whether nothing has come for longer than the worker itself would wait.
-  bool IsStuck() const {
-    const RealClock::time_point last{RealClock::duration(lastByte.load())};
-    return RealClock::now() - last > stallLimit + kStuckGrace;
+  // Seen by the worker too, unless the system holds it.
+  bool HasStalled() const {
+    return RealClock::now() - RealClock::time_point(RealClock::duration(lastByte.load())) > stallLimit;
   }
 
   const std::chrono::milliseconds stallLimit;
@@ -162,8 +159,7 @@ class Fetch::Transfer {
       status = curl_multi_perform(multi_.get(), &count);
       if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count)) return Describe(end->data.result);
       if (stop.stop_requested()) return "Abandoned";
-      if (RealClock::now() - RealClock::time_point(RealClock::duration(lastByte.load())) > stallLimit)
-        return StallError(stallLimit);
+      if (HasStalled()) return StallError(stallLimit);
       if (status == CURLM_OK)
         status = curl_multi_poll(multi_.get(), nullptr, 0, kStallCheckMilliseconds, nullptr);
     }
@@ -203,7 +199,7 @@ Fetch::~Fetch() {
 }
 
 bool Fetch::GiveUpIfStuck() const {
-  if (!stuck_ && transfer_->IsStuck()) {
+  if (!stuck_ && transfer_->HasStalled()) {
     stuck_ = StallError(transfer_->stallLimit);
     transfer_->stop.request_stop();
   }

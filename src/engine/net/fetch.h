@@ -49,7 +49,7 @@ class Fetch {
  private:
   class Transfer;
 
-  // Whether the transfer is held past its stall limit, in which case it is given up for good.
+  // Whether the transfer has stalled, in which case it is given up for good, whatever its worker is doing.
   bool GiveUpIfStuck() const;
 
   // Shared with the worker thread, which may outlive this object when it is stuck in the system.
