@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/value/parse_utility.h"
+#include "engine/net/url.h"
 
 namespace Melvo {
 namespace {
@@ -19,6 +20,17 @@ Int2 ParseSize(std::string_view text) {
   };
   const std::size_t cross = text.find('x');
   return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
+}
+
+// The scheme may come in any case. An address without a server would only fail at the first download.
+std::string ParseContentUrl(std::string_view text) {
+  std::string url = engine::WithLowerCaseScheme(text);
+  const bool web = url.starts_with("http://") || url.starts_with("https://");
+  if (!web && !url.starts_with("file://"))
+    throw std::runtime_error("--content-url must be an http, https or file address");
+  if (web && engine::HostOf(url).empty())
+    throw std::runtime_error(fmt::format("--content-url {} names no server", text));
+  return url;
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -41,7 +53,7 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
   add("--settings", "FILE", "The settings, in place of the build's own",
       [&options](const std::string& value) { options.settingsFile = value; });
   add("--content-url", "URL", "The content server: the http, https or file address of what holds Linux/",
-      [&options](const std::string& value) { options.contentUrl = value; });
+      [&options](const std::string& value) { options.contentUrl = ParseContentUrl(value); });
   add("--size", "WxH", "The screen's size in pixels (default: 720x1280)",
       [&options](const std::string& value) { options.size = ParseSize(value); });
   app.add_flag("--developer", options.developer, "Show the developer panel's button and every console line")

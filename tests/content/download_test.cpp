@@ -72,7 +72,8 @@ TEST_F(DownloadTest, ABadDownloadIsOneErrorAndLeavesTheCacheAlone) {
     EXPECT_FALSE(ResourceLoad::IsCached("ZirizeMode"));
     EXPECT_EQ(Text("ZirizeMode", "ZirizeMode/a.bytes"), "chart a");
     EXPECT_THAT(ListFiles(CacheFile("")), SizeIs(3));
-    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4) << "a hostile answer is not read";
+    EXPECT_LT(server.TakeSentBytes(), file_size(ServerFile("zirizemode")) + ContentServer::kMostBytesInFlight)
+        << "a hostile answer is not read past the bundle's listed size";
   }
 }
 
@@ -137,7 +138,45 @@ TEST_F(DownloadTest, TheManifestStepReportsEachMissingFile) {
   EXPECT_THAT(errors, ElementsAre(manifest));
 }
 
+TEST_F(DownloadTest, TheSizeListIsWrittenOnlyWhenItChangedAndAFailedWriteSaysWhy) {
+  FetchManifest();
+  const std::filesystem::path sizeList = dataFolder.Path() / "bundlefileInfo.data";
+  const auto fillTheDisk = [] {
+    Service<FileReplacer>().injectFailure = [](FileStep step, const auto&) {
+      return step == FileStep::Write;
+    };
+  };
+  const auto changeTheList = [this] {
+    for (int i = 0; i < 100; ++i) assets["ZirizeMode/c.bytes"] += std::to_string(i * i);
+    Publish();
+  };
+  const auto putAFolderThere = [&] {
+    std::filesystem::remove(sizeList);
+    std::filesystem::create_directory(sizeList);
+  };
+  const struct {
+    const char* trouble;
+    std::vector<engine::Action> steps;
+    Names errors;
+  } cases[] = {
+      {"the same list on a full disk", {fillTheDisk}, {}},
+      {"a new list on a full disk",
+       {changeTheList, fillTheDisk},
+       {"Storage Full (No space left on device) : bundlefileInfo.data"}},
+      {"a folder in its place", {putAFolderThere}, {"Write Fail (Is a directory) : bundlefileInfo.data"}},
+  };
+  for (const auto& [trouble, steps, expected] : cases) {
+    SCOPED_TRACE(trouble);
+    StartGame();
+    for (const engine::Action& step : steps) step();
+    FetchManifest();
+    EXPECT_EQ(std::exchange(errors, {}), expected);
+  }
+}
+
 TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
+  // Thousands of times what they hold.
+  constexpr std::size_t kListBound = 8 << 20;
   Write(ServerFile("PreferenceData.csv"), "Key,Value\nstring,string\nINSPECT,FALSE");
   Write(ServerFile("DownloadList.csv"), "index,assetBundleName\nint,string\n1,Sound");
   const std::string manifest = "Manifest Download Fail", sizes = "FilesizeInfo Download Fail";
@@ -160,7 +199,7 @@ TEST_F(DownloadTest, TheManifestAndTheListsAreNotReadPastAnAmpleBound) {
       server.TakeSentBytes();
       Finish(step());
       EXPECT_THAT(std::exchange(errors, {}), ElementsAreArray(expected));
-      EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+      EXPECT_LT(server.TakeSentBytes(), kListBound + ContentServer::kMostBytesInFlight);
     }
     server.SetFault(path, Fault::None);
   }

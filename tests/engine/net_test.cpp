@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -76,8 +81,44 @@ TEST_F(FetchTest, StopsReadingAsSoonAsTheBodyPassesItsBound) {
       EXPECT_EQ(fetch.Body().size(), error.empty() ? 8u : 0u);
     }
     // What the connection could still hold when the fetch let go, and no more.
-    EXPECT_LT(server.TakeSentBytes(), ContentServer::kMostFloodBytes / 4);
+    EXPECT_LT(server.TakeSentBytes(),
+              static_cast<std::size_t>(mostBytes) + ContentServer::kMostBytesInFlight);
   }
+}
+
+TEST_F(FetchTest, AFileAddressNeverWaitsOnWhatIsNotAFile) {
+  const std::filesystem::path pipe = dataFolder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const auto& path : {pipe, dataFolder.Path()}) {
+    SCOPED_TRACE(path);
+    const std::string address = WithLowerCaseScheme("FILE" + FileUrl(path).substr(4));
+    const Fetch fetch(address, 8, 200ms);
+    EXPECT_EQ(fetch.Error(), path.string() + ": Not a regular file");
+    EXPECT_THAT(fetch.Body(), IsEmpty());
+  }
+}
+
+// The system holds the open of a file under another's lease, for the lease's break time or until its holder
+// lets go: as a network mount that no longer answers would.
+TEST_F(FetchTest, AWorkerThatTheSystemHoldsIsLeftAtItsStallLimit) {
+  const std::filesystem::path file = dataFolder.Path() / "file";
+  const int holder = open(file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  const auto kept = std::signal(SIGIO, SIG_IGN);
+  if (fcntl(holder, F_SETLEASE, F_WRLCK) != 0) {
+    close(holder);
+    GTEST_SKIP() << "this system gives no leases: " << std::strerror(errno);
+  }
+  {
+    const Fetch fetch(FileUrl(file), 200ms);
+    ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
+    EXPECT_EQ(fetch.Error(), "No answer for 0.2 seconds");
+    EXPECT_THAT(fetch.Body(), IsEmpty());
+    // Leaving it does not wait for the system either.
+  }
+  fcntl(holder, F_SETLEASE, F_UNLCK);
+  close(holder);
+  std::signal(SIGIO, kept);
 }
 
 TEST(Url, EncodesAndScreensAddresses) {
@@ -89,6 +130,25 @@ TEST(Url, EncodesAndScreensAddresses) {
   for (const char* url : {"", "http://", "file:///etc/passwd", "--help", " http://a", "http://a\nb"}) {
     EXPECT_FALSE(IsWebOrMarketUrl(url)) << url;
   }
+}
+
+TEST(Url, FindsTheServerOfAnAddressInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HTTP://Host.example/Linux/", "Host.example"},
+      {"https://user:pw@host:8080/x", "host"},
+      {"http://[::1]:8080/", "[::1]"},
+      {"http://[::1]/", "[::1]"},
+      {"http://host?q=1", "host"},
+      {"http://", ""},
+      {"http:///Linux/", ""},
+      {"http://:80/", ""},
+      {"http://user@/", ""},
+      {"file:///srv/content/", ""},
+      {"host/x", ""},
+  };
+  for (const auto& [url, host] : cases) EXPECT_EQ(HostOf(url), host) << url;
+  EXPECT_EQ(WithLowerCaseScheme("HtTpS://Host/A"), "https://Host/A");
+  EXPECT_EQ(WithLowerCaseScheme("no scheme"), "no scheme");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "drive/script.h"
 #include "engine/assets/files.h"
 #include "engine/input/input.h"
+#include "engine/net/url.h"
 #include "support/content_server.h"
 #include "support/desktop_window.h"
 #include "support/engine_test.h"
@@ -531,6 +532,114 @@ TEST_F(Driving, TimeStandsStillInTheBackgroundAndALoggedExceptionFailsTheRun) {
   EXPECT_THAT([&] { Steps("wait 1"); },
               ThrowsMessage<drive::Failure>(AllOf(HasSubstr("a snapped string"), HasSubstr("scene Logo"),
                                                   HasSubstr("Put on your headphones"))));
+}
+
+// Starts that the content, the journal or the address could once break.
+class Starts : public Programs {
+ protected:
+  static constexpr const char* kToTheLobby = "until scene Lobby\n";
+
+  // A wrapper that runs a program with a disk of its own at `at`, holding a copy of the folder `of` and
+  // nothing more: none where the system lets no user have one.
+  std::optional<std::string> OnAFullDiskWith(std::string_view of, std::string_view at) const {
+    if (!OnOwnDisk(Disk::Full, at)) return std::nullopt;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / of)) {
+      if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    // Room for the copy, with its blocks and folders, and then none at all.
+    const std::uintmax_t kilobytes = bytes / 1024 + 1024;
+    return fmt::format(R"(unshare -rm sh -c 'mount -t tmpfs -o size={}k tmpfs "$0" && cp -a "$1"/. "$0" && )"
+                       R"({{ cat /dev/zero >"$0/filler" 2>/dev/null; true; }} && shift && exec "$@"' {} {})",
+                       kilobytes, at, of);
+  }
+
+  static bool IsCream(Picture::Colour c) { return c.r > 235 && c.g > 225 && c.b > 205; }
+};
+
+TEST_F(Starts, TheLobbyOpensOnAFullDiskWithEverythingDownloaded) {
+  Write("lobby.txt", kToTheLobby);
+  const Process::End first = Process(folder, "zirize-drive --data-dir data lobby.txt").Wait();
+  ASSERT_EQ(first.status, 0) << first.output;
+
+  if (const auto full = OnAFullDiskWith("data", "full")) {
+    create_directories(folder.Path() / "full");
+    const Process::End end = Process(folder, "zirize-drive --data-dir full lobby.txt", {}, *full).Wait();
+    EXPECT_EQ(end.status, 0) << end.output;
+  }
+
+  // What keeps the size list from being stored is named, and is not taken for the connection.
+  const fs::path sizeList = folder.Path() / "data/bundlefileInfo.data";
+  remove(sizeList);
+  create_directory(sizeList);
+  ExpectOneLineFailure(
+      "zirize-drive --data-dir data lobby.txt",
+      "scene Title, showing [OK | The game data could not be stored. Check the data folder and "
+      "restart. (Write Fail (Is a directory) : bundlefileInfo.data)");
+  if (!OnOwnDisk(Disk::Full, "full")) GTEST_SKIP() << "no user may mount a disk of its own here";
+}
+
+TEST_F(Starts, APipeInTheContentFolderEndsTheStartAndTheQuitIsPrompt) {
+  fs::copy(BuildDir() / "content", folder.Path() / "served", fs::copy_options::recursive);
+  const fs::path pipe = folder.Path() / "served/Linux/PreferenceData.csv";
+  remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string url = engine::FileUrl(folder.Path() / "served");
+  Write("lobby.txt", kToTheLobby);
+  ExpectOneLineFailure(fmt::format("zirize-drive --content-url {} lobby.txt", url),
+                       fmt::format("scene Title, showing [OK | The game data could not be loaded. Check your "
+                                   "connection and restart. ({}: Not a regular file)",
+                                   pipe.string()));
+
+  const VirtualDisplay display;
+  Process game(folder, fmt::format("zirize --size 180x320 --content-url {}", url), display.Name());
+  const DesktopWindow window(display.Name(), "Zirize");
+  // The message's card, across the middle of the screen.
+  EXPECT_TRUE(Eventually([&] {
+    const Picture picture = window.Look();
+    return IsCream(picture.At(0.1, 0.38)) && IsCream(picture.At(0.9, 0.6));
+  }));
+  const auto asked = std::chrono::steady_clock::now();
+  const Process::End end = game.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+  EXPECT_EQ(end.status, 0) << end.output;
+  EXPECT_TRUE(is_fifo(pipe));
+}
+
+TEST_F(Starts, AJournalFarLargerThanTheMemoryIsCutFromItsEnd) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a limit of the address space";
+#endif
+  const fs::path journal = folder.Path() / "data/analytics.jsonl";
+  create_directories(journal.parent_path());
+  std::ofstream(journal).close();
+  // Sparse: eight gigabytes that take no room on the disk, then one whole line.
+  resize_file(journal, std::uintmax_t{8} << 30);
+  std::ofstream(journal, std::ios::app) << "\n{\"event\":\"kept\"}\n";
+  Write("lobby.txt", kToTheLobby);
+
+  const Process::End end = Process(folder, "zirize-drive --data-dir data lobby.txt", {},
+                                   R"(sh -c 'ulimit -v 3000000 && exec "$@"' limited)")
+                               .Wait();
+  EXPECT_EQ(end.status, 0) << end.output;
+  // Only a journal that was cut is worth reading here.
+  ASSERT_LT(file_size(journal), std::uintmax_t{1} << 20);
+  const auto text = engine::ReadFile(journal);
+  ASSERT_TRUE(text);
+  EXPECT_THAT(std::string(engine::AsText(*text)),
+              AllOf(StartsWith("{\"event\":\"kept\"}\n"), HasSubstr("\"Lobby\"")));
+}
+
+TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndMustNameAServer) {
+  for (const char* address : {"http://", "HTTPS://:8080/Linux"}) {
+    ExpectOneLineFailure(fmt::format("zirize --content-url {}", address),
+                         fmt::format("zirize: --content-url {} names no server", address));
+  }
+  Write("lobby.txt", kToTheLobby);
+  const std::string upper = "FILE" + engine::FileUrl(BuildDir() / "content").substr(4);
+  const Process::End end =
+      Process(folder, fmt::format("zirize-drive --content-url {} lobby.txt", upper)).Wait();
+  EXPECT_EQ(end.status, 0) << end.output;
 }
 
 }  // namespace

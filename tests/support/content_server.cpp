@@ -12,6 +12,12 @@
 #include "engine/assets/files.h"
 #include "engine/net/url.h"
 
+#if defined(__SANITIZE_THREAD__)
+// cpp-httplib comes from the system, built without the sanitizer, which then misses how its threads order
+// their work (the quick path of its function-local statics) and reports races inside it that are none.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
+
 namespace testing_support {
 
 // The server's threads and the test's share `faults` and `requests`, under `mutex`.

@@ -24,6 +24,9 @@ class ContentServer {
     HugeLength,
   };
   static constexpr std::size_t kMostFloodBytes = std::size_t{256} << 20;
+  // What may still be sent past what a client took when it hangs up: the socket buffers of both ends, which
+  // were seen to hold up to 3.3 MB on this machine's loopback.
+  static constexpr std::size_t kMostBytesInFlight = std::size_t{6} << 20;
 
   explicit ContentServer(std::filesystem::path folder);
   ~ContentServer();

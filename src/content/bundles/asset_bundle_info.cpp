@@ -87,9 +87,14 @@ std::vector<std::string> AssetBundleInfo::RecordedBundles() const {
 void AssetBundleInfo::ReadBundleSizeFile() { ReadOrDelete(_fileSizePath, _bundleFileinfo); }
 
 std::error_code AssetBundleInfo::ReplaceBundleSizeFile(engine::ByteView enciphered) {
-  const std::error_code error = engine::ReplaceFile(_fileSizePath, enciphered);
-  if (!error) ReadBundleSizeFile();
-  return error;
+  // The list seldom changes, and a start with everything downloaded must not need room on the disk.
+  std::error_code unread;
+  const engine::Bytes stored = engine::ReadFile(_fileSizePath, unread);
+  if (unread || !std::ranges::equal(stored, enciphered)) {
+    if (const std::error_code error = engine::ReplaceFile(_fileSizePath, enciphered)) return error;
+  }
+  ReadBundleSizeFile();
+  return {};
 }
 
 std::error_code AssetBundleInfo::SaveBundleFileInfo() const {

@@ -76,7 +76,8 @@ class AssetBundleInfo {
   std::vector<std::string> RecordedBundles() const;
 
   void ReadBundleSizeFile();
-  // Stores a size list as it came from the server, and reads it.
+  // Stores a size list as it came from the server, writing only when it differs from the stored one, and
+  // reads it.
   std::error_code ReplaceBundleSizeFile(engine::ByteView enciphered);
   std::error_code SaveBundleFileInfo() const;
   // In memory only.

@@ -121,6 +121,8 @@ class AssetBundleManager {
 
   bool _manifestDownloadDone = false;
   bool _filesizeInfoDownloadDone = false;
+  // Why the size list that came was not stored, when the disk and not the server failed.
+  std::string _sizeListWriteError;
   TaskHandle _manifestFileInfoTask;
 
   std::vector<DownloadBundleInfo> _downBundleList;

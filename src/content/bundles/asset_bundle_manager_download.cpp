@@ -59,12 +59,14 @@ Task AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback) {
   co_await _manifestFileInfoTask;
 
   if (!_assetBundleManifest) errorCallback(kNoManifest);
-  if (!_filesizeInfoDownloadDone) errorCallback("FilesizeInfo Download Fail");
+  if (!_filesizeInfoDownloadDone)
+    errorCallback(_sizeListWriteError.empty() ? "FilesizeInfo Download Fail" : _sizeListWriteError);
 }
 
 Task AssetBundleManager::FetchManifestAndSizes() {
   _assetBundleManifest = nullptr;
   _manifestDownloadDone = _filesizeInfoDownloadDone = false;
+  _sizeListWriteError.clear();
 
   const std::string address = AddressOf(AssetBundleUtility::GetPlatformName());
   const Fetch manifest(address, kMostUnlistedBytes);
@@ -78,7 +80,12 @@ Task AssetBundleManager::FetchManifestAndSizes() {
 
   const Fetch sizes(AddressOf(kSizeListFileName), kMostUnlistedBytes);
   while (!sizes.IsDone()) co_await NextFrame();
-  _filesizeInfoDownloadDone = sizes.Error().empty() && !_cache.Info().ReplaceBundleSizeFile(sizes.Body());
+  if (!sizes.Error().empty()) co_return;
+  if (const std::error_code error = _cache.Info().ReplaceBundleSizeFile(sizes.Body())) {
+    _sizeListWriteError = fmt::format("{} : {}", DescribeWriteError(error), kSizeListFileName);
+    co_return;
+  }
+  _filesizeInfoDownloadDone = true;
 }
 
 Task AssetBundleManager::PreferenceDataLoad(TextCallback errorCallback) {

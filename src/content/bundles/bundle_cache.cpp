@@ -10,6 +10,11 @@
 
 namespace Melvo {
 
+std::string DescribeWriteError(std::error_code error) {
+  const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT;
+  return fmt::format("{} ({})", full ? kStorageFullError : kWriteFailError, error.message());
+}
+
 BundleCache::BundleCache() : _folder(application::DataDir() / "Bundle") {
   // A failure shows when the first download is stored.
   std::error_code ignored;
@@ -52,8 +57,7 @@ std::optional<std::string> BundleCache::Store(std::string_view name, ByteView en
   std::error_code error = ReplaceFile(_folder / name, enciphered);
   if (!error) error = _bundleInfo.SetBundleInfo(name, hash);
   if (!error) return std::nullopt;
-  const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT;
-  return fmt::format("{} ({})", full ? kStorageFullError : "Bundle Write Fail", error.message());
+  return DescribeWriteError(error);
 }
 
 void BundleCache::Delete(std::string_view name) {

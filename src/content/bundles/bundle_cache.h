@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "content/bundles/asset_bundle_info.h"
 
@@ -13,8 +15,12 @@ class Bundle;
 
 namespace Melvo {
 
-// How Store's error text starts when the disk is full.
+// How the error text of a file that could not be written starts: when the disk is full, and otherwise.
 inline constexpr std::string_view kStorageFullError = "Storage Full";
+inline constexpr std::string_view kWriteFailError = "Write Fail";
+
+// One of the two, with the system's reason.
+std::string DescribeWriteError(std::error_code error);
 
 // The downloaded bundles on the device, each still enciphered, and their records. Names are in lower case;
 // one that is not safe is never in the cache.

@@ -1,11 +1,16 @@
 #include "engine/net/fetch.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <stop_token>
 #include <thread>
 
 #include "engine/assets/text_asset.h"
@@ -20,42 +25,89 @@ constexpr long kMostRedirects = 8;
 constexpr int kStallCheckMilliseconds = 100;
 // Bounds the wait of one IsDone when the game's clock has leapt.
 constexpr std::chrono::milliseconds kLongestPacingWait{50};
+// How long a destroyed fetch waits for its worker to end before leaving it behind.
+constexpr std::chrono::milliseconds kLongestEndingWait{500};
+
+// Workers left stuck in the system, which may still be inside the library when the process ends.
+std::atomic<int> abandonedWorkers = 0;
 
 struct CurlLibrary {
   CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~CurlLibrary() { curl_global_cleanup(); }
+  ~CurlLibrary() {
+    if (abandonedWorkers == 0) curl_global_cleanup();
+  }
 };
 
 double GameClock() { return Runtime::CurrentOrNull() ? Runtime::Current().RealTimeSinceStart() : 0; }
 
+std::string StallError(std::chrono::milliseconds limit) {
+  return fmt::format("No answer for {:g} seconds", std::chrono::duration<double>(limit).count());
+}
+
+// The library opens a file and waits there as long as the system makes it, which is for ever for a pipe
+// without a writer. A pipe, a device or a folder is therefore refused first, by a look that never waits.
+std::string RefuseWhatIsNotAFile(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> address(curl_url(), curl_url_cleanup);
+  char* scheme = nullptr;
+  char* path = nullptr;
+  if (curl_url_set(address.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(address.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
+    return {};
+  const bool isFile = strcasecmp(scheme, "file") == 0;
+  curl_free(scheme);
+  if (!isFile || curl_url_get(address.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) return {};
+  const std::string name = path;
+  curl_free(path);
+
+  const int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // What cannot be opened at all, the library names in its own words.
+  if (file < 0) return {};
+  struct stat status;
+  const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+  close(file);
+  return regular ? std::string() : name + ": Not a regular file";
+}
+
 }  // namespace
 
 // The worker thread owns the handles, `body` and `error` until it fulfils `finished`. Until then the main
-// thread only reads `progress`, and may ask it to stop.
+// thread only reads `progress` and `lastByte`, and may ask it to stop. Each holds the transfer, so that a
+// worker that the system holds may be left behind.
 class Fetch::Transfer {
  public:
   Transfer(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit)
-      : mostBytes_(mostBytes), stallLimit_(stallLimit) {
+      : stallLimit(stallLimit), url_(url), mostBytes_(mostBytes) {
     static const CurlLibrary library;
     multi_.reset(curl_multi_init());
     easy_.reset(curl_easy_init());
     Configure(url);
     finished = promise_.get_future();
-    worker_ = std::jthread([this](std::stop_token stop) {
-      error = Run(stop);
-      if (error.empty()) {
-        progress = 1;
-      } else {
-        body = Bytes();
-      }
-      promise_.set_value();
-    });
   }
 
+  // On the worker thread.
+  void Work() {
+    error = RefuseWhatIsNotAFile(url_);
+    if (error.empty()) error = Run(stop.get_token());
+    if (error.empty()) {
+      progress = 1;
+    } else {
+      body = Bytes();
+    }
+    promise_.set_value();
+  }
+
+  // Seen by the worker too, unless the system holds it.
+  bool HasStalled() const {
+    return RealClock::now() - RealClock::time_point(RealClock::duration(lastByte.load())) > stallLimit;
+  }
+
+  const std::chrono::milliseconds stallLimit;
   std::future<void> finished;
+  std::stop_source stop;
   const RealClock::time_point realStart = RealClock::now();
   const double gameStart = GameClock();
   std::atomic<float> progress = 0;
+  std::atomic<RealClock::rep> lastByte = realStart.time_since_epoch().count();
   Bytes body;
   std::string error;
 
@@ -93,7 +145,7 @@ class Fetch::Transfer {
     } catch (const std::bad_alloc&) {
       return 0;
     }
-    self.lastByte_ = RealClock::now();
+    self.lastByte = RealClock::now().time_since_epoch().count();
     if (length > 0) self.progress = std::min(1.0f, static_cast<float>(self.body.size()) / length);
     return size;
   }
@@ -107,9 +159,7 @@ class Fetch::Transfer {
       status = curl_multi_perform(multi_.get(), &count);
       if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count)) return Describe(end->data.result);
       if (stop.stop_requested()) return "Abandoned";
-      if (RealClock::now() - lastByte_ > stallLimit_) {
-        return fmt::format("No answer for {:g} seconds", std::chrono::duration<double>(stallLimit_).count());
-      }
+      if (HasStalled()) return StallError(stallLimit);
       if (status == CURLM_OK)
         status = curl_multi_poll(multi_.get(), nullptr, 0, kStallCheckMilliseconds, nullptr);
     }
@@ -123,45 +173,64 @@ class Fetch::Transfer {
   }
 
   std::promise<void> promise_;
+  const std::string url_;
   const std::int64_t mostBytes_;
-  const std::chrono::milliseconds stallLimit_;
   bool tooLong_ = false;
-  RealClock::time_point lastByte_ = realStart;
   char errorDetail_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
-  // Last, so that it is stopped and joined before anything it uses goes.
-  std::jthread worker_;
 };
 
 Fetch::Fetch(const std::string& url, std::chrono::milliseconds stallLimit)
     : Fetch(url, kNoByteLimit, stallLimit) {}
 
 Fetch::Fetch(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit)
-    : transfer_(std::make_unique<Transfer>(url, mostBytes, stallLimit)) {}
+    : transfer_(std::make_shared<Transfer>(url, mostBytes, stallLimit)),
+      worker_([transfer = transfer_] { transfer->Work(); }) {}
 
-Fetch::~Fetch() = default;
+Fetch::~Fetch() {
+  transfer_->stop.request_stop();
+  if (transfer_->finished.wait_for(kLongestEndingWait) == std::future_status::ready) {
+    worker_.join();
+  } else {
+    ++abandonedWorkers;
+    worker_.detach();
+  }
+}
+
+bool Fetch::GiveUpIfStuck() const {
+  if (!stuck_ && transfer_->HasStalled()) {
+    stuck_ = StallError(transfer_->stallLimit);
+    transfer_->stop.request_stop();
+  }
+  return stuck_.has_value();
+}
 
 bool Fetch::IsDone() const {
+  if (stuck_) return true;
   // Positive only where the game's clock has run ahead of the real one since the start.
   const std::chrono::duration<double> gameTime(GameClock() - transfer_->gameStart);
   const std::chrono::duration<double> lead = gameTime - (RealClock::now() - transfer_->realStart);
   const auto wait = std::clamp<std::chrono::duration<double>>(lead, {}, kLongestPacingWait);
-  return transfer_->finished.wait_for(wait) == std::future_status::ready;
+  return transfer_->finished.wait_for(wait) == std::future_status::ready || GiveUpIfStuck();
 }
 
-void Fetch::Wait() const { transfer_->finished.wait(); }
+void Fetch::Wait() const {
+  constexpr std::chrono::milliseconds kCheck{kStallCheckMilliseconds};
+  while (!stuck_ && transfer_->finished.wait_for(kCheck) != std::future_status::ready) GiveUpIfStuck();
+}
 
 float Fetch::Progress() const { return transfer_->progress; }
 
 const std::string& Fetch::Error() const {
   Wait();
-  return transfer_->error;
+  return stuck_ ? *stuck_ : transfer_->error;
 }
 
 const Bytes& Fetch::Body() const {
+  static const Bytes kNothing;
   Wait();
-  return transfer_->body;
+  return stuck_ ? kNothing : transfer_->body;
 }
 
 std::string_view Fetch::Text() const { return WithoutByteOrderMark(AsText(Body())); }

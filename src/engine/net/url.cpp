@@ -42,4 +42,25 @@ bool IsWebOrMarketUrl(std::string_view url) {
 
 bool IsWebUrl(std::string_view url) { return IsWebOrMarketUrl(url) && LowerCase(url).starts_with("http"); }
 
+std::string WithLowerCaseScheme(std::string_view url) {
+  const std::size_t colon = url.find(':');
+  if (colon == url.npos) return std::string(url);
+  return LowerCase(url.substr(0, colon)) + std::string(url.substr(colon));
+}
+
+std::string_view HostOf(std::string_view url) {
+  constexpr std::string_view kAfterScheme = "://";
+  const std::size_t schemeEnd = url.find(kAfterScheme);
+  if (schemeEnd == url.npos) return {};
+  std::string_view authority = url.substr(schemeEnd + kAfterScheme.size());
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const std::size_t at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
+  // A port follows the last ':', but an IPv6 address is in brackets and full of them.
+  const std::size_t bracket = authority.rfind(']');
+  const std::size_t colon = authority.rfind(':');
+  if (colon != authority.npos && (bracket == authority.npos || colon > bracket))
+    authority.remove_suffix(authority.size() - colon);
+  return authority;
+}
+
 }  // namespace engine

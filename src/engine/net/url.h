@@ -20,4 +20,9 @@ bool IsWebOrMarketUrl(std::string_view url);
 // The same, for http and https only.
 bool IsWebUrl(std::string_view url);
 
+// The address with its scheme, which may come in any case, in lower case.
+std::string WithLowerCaseScheme(std::string_view url);
+// What names the server in an address with "://": empty for "http://" or "http://:80/".
+std::string_view HostOf(std::string_view url);
+
 }  // namespace engine

@@ -81,6 +81,8 @@ void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
   // Only room on the disk can help then; the connection has done its part.
   if (errorMsg.starts_with(kStorageFullError))
     return GiveUp(LanguageUtility::GetDescription("STORAGE_FULL_ERR"));
+  if (errorMsg.starts_with(kWriteFailError))
+    return GiveUp(LanguageUtility::GetDescriptionFormat("CONTENT_WRITE_ERR", errorMsg));
   GiveUp(LanguageUtility::GetDescriptionFormat("MSG_NETWORK_ERR_1", errorMsg));
 }
 
