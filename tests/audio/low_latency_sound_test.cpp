@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "audio/sound_manager.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
@@ -128,14 +131,13 @@ TEST_F(LowLatencySoundTest, ASampleSoundsAtOnceAtTheMasterVolume) {
 // Whatever master value they are handed, the music and effect setters only scale their own volume.
 TEST_F(LowLatencySoundTest, MutingTheMusicOrTheEffectsLeavesTheGuitarAlone) {
   sound.LoadLowLatencyAudio(FXSound::A2_6, LevelClip(0.5f, 0.1));
-  const struct {
-    const char* setter;
-    void (SoundManager::*change)(float, float);
-  } kSetters[] = {{"effects", &SoundManager::ChangeSFXVolume}, {"music", &SoundManager::ChangeBGMVolume}};
-  for (const auto& [setter, change] : kSetters) {
+  const std::pair<const char*, std::function<void()>> kMutes[] = {
+      {"effects", [this] { sound.ChangeSFXVolume(0, 0); }},
+      {"music", [this] { sound.ChangeBGMVolume(0, 0); }}};
+  for (const auto& [setter, mute] : kMutes) {
     SCOPED_TRACE(setter);
     sound.ChangeMasterVolume(1, 1, 0.5f);
-    (sound.*change)(0, 0);
+    mute();
     sound.PlayLowLatencyAudio(FXSound::A2_6, 1);
     EXPECT_NEAR(Listen(mixer, 0.001).front(), 0.25f, 0.001f);
     Run(0.2);
