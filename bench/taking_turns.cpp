@@ -1,6 +1,7 @@
 #include "taking_turns.h"
 
 #include <fmt/format.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,16 +60,27 @@ struct Side {
   }
 }
 
+// Both sides run on one processor, so that neither is measured on a faster or a less busy one, and the
+// turns meet that processor's load alike.
+void PinTo(int cpu) {
+  if (cpu < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  sched_setaffinity(0, sizeof(one), &one);
+}
+
 // `started` are the sides before it, whose ends of their pipes it closes: a side sees the end of its turns
 // only once no other process holds its go pipe open.
 Side Start(int side, std::size_t size, const std::function<TurnOfBytes(int)>& setUp,
-           std::span<const Side> started) {
+           std::span<const Side> started, int cpu) {
   int go[2], back[2];
   if (pipe(go) != 0 || pipe(back) != 0) throw std::runtime_error("cannot make a pipe");
   std::fflush(nullptr);
   const pid_t id = fork();
   if (id < 0) throw std::runtime_error("cannot start a side");
   if (id == 0) {
+    PinTo(cpu);
     for (const Side& other : started) {
       close(other.go);
       close(other.back);
@@ -106,8 +118,9 @@ std::array<std::vector<std::byte>, 2> TakeTurnsOfBytes(int turns, std::size_t si
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &sides.previous);
+  const int cpu = sched_getcpu();
   for (int side = 0; side < 2; ++side)
-    sides.sides[side] = Start(side, size, setUp, std::span(sides.sides).first(side));
+    sides.sides[side] = Start(side, size, setUp, std::span(sides.sides).first(side), cpu);
   // Both are set up before either is measured.
   for (int side = 0; side < 2; ++side) {
     std::byte ready;
