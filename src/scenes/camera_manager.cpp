@@ -1,6 +1,5 @@
 #include "scenes/camera_manager.h"
 
-#include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 
 namespace Melvo {
@@ -20,14 +19,7 @@ Camera* CameraManager::GetCamera(UICameraType type) const {
   return type == UICameraType::PopUpCamera ? _popUpCamera.Get() : nullptr;
 }
 
-void CameraManager::Update() {
-  if (application::ScreenSize() != _fittedTo) RefreshCameraSize();
-}
-
-void CameraManager::RefreshCameraSize() {
-  _fittedTo = application::ScreenSize();
-  _defaultCamera->orthographicSize = View::Default().halfHeight;
-}
+void CameraManager::RefreshCameraSize() { _defaultCamera->orthographicSize = View::Default().halfHeight; }
 
 std::optional<std::string_view> CameraManager::GetCameraLayerName(int layer) {
   if (layer < 0 || layer >= std::ssize(CameraLayer)) return std::nullopt;

@@ -22,7 +22,6 @@ class CameraManager : public PersistentSingleton<CameraManager> {
   Camera* PopUpUICamera() const { return _popUpCamera; }
 
   // A screen narrower than the design shows more height, so that the whole design width stays in view.
-  // It is fitted again whenever the screen changes its size, as a window does.
   void RefreshCameraSize();
 
   static std::optional<std::string_view> GetCameraLayerName(int layer);
@@ -31,9 +30,6 @@ class CameraManager : public PersistentSingleton<CameraManager> {
 
  private:
   void Start() override;
-  void Update() override;
-
-  Int2 _fittedTo{0};  // the screen's size
 };
 
 // Puts the canvas on its node on one of the manager's cameras.
@@ -48,8 +44,7 @@ class CanvasCamera : public CommonBehaviour {
   void Awake() override;
 };
 
-// Marks the object that would hold bars around the picture. The host gives the screen the window's shape,
-// so there are none.
+// Marks the object that would hold bars around the picture. The host keeps the proportions by itself.
 class LetterBox : public PersistentSingleton<LetterBox> {};
 
 }  // namespace Melvo

@@ -11,8 +11,7 @@ namespace engine {
 
 class Presenter;
 
-// A window that shows the game's screen as large as it fits. Once the window is resized the screen takes its
-// size, as a screen of that size would have been at a start, so that the game lays it out anew.
+// A window that shows the game's screen as large as it fits, between black bars.
 class GameWindow {
  public:
   struct Options {
@@ -31,9 +30,6 @@ class GameWindow {
   void Draw();
   // Whether Draw would have to wait for the picture before.
   bool IsBusy() const;
-
-  Int2 ScreenSize() const { return Int2(screenSize_); }
-  void FitScreenToWindow() { screenSize_ = glm::max(Size(), Vec2(1)); }
 
   // Window points count from the top left, as SDL reports them; screen points from the bottom left.
   Vec2 Size() const;

@@ -29,7 +29,7 @@ SdlHost::SdlHost(Options options)
     : options_(std::move(options)),
       lock_(options_.dataDir),
       window_({.title = options_.title,
-               .screenSize = options_.size.value_or(Int2(kDesignSize)),
+               .screenSize = ScreenSize(),
                .fitDesktop = !options_.size && !options_.unattended,
                .offscreen = options_.unattended}) {}
 
@@ -105,8 +105,8 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: return SetInBackground(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetInBackground(false);
-    case SDL_WINDOWEVENT_SIZE_CHANGED: window_.FitScreenToWindow(); [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (runtime_->IsInBackground()) console::Guarded([this] { window_.Draw(); });
   }
 }
@@ -143,7 +143,7 @@ UtcTime SdlHost::WallTime() const {
 
 std::chrono::seconds SdlHost::UtcOffset(UtcTime moment) const { return zone_rules::UtcOffset(moment); }
 std::uint64_t SdlHost::RandomSeed() const { return std::random_device()(); }
-Int2 SdlHost::ScreenSize() const { return window_.ScreenSize(); }
+Int2 SdlHost::ScreenSize() const { return options_.size.value_or(Int2(kDesignSize)); }
 std::string SdlHost::SystemLanguage() const { return desktop::Language(); }
 std::int64_t SdlHost::FreeSpaceMegabytes() const { return desktop::FreeMegabytes(options_.dataDir); }
 void SdlHost::OpenUrl(std::string_view url) { desktop::OpenUrl(url); }

@@ -28,7 +28,7 @@ class SdlHost : public Host {
     std::string title;
     std::filesystem::path dataDir;
     // Of the game's screen and of the window as it opens. Without it the screen has the design size, and the
-    // window fits the desktop. A resize gives the screen the window's size.
+    // window fits the desktop. A resize never changes the screen.
     std::optional<Int2> size;
     // While it is on this machine, the game counts as connected with no network.
     std::string contentUrl;
