@@ -44,6 +44,9 @@ TEST_P(TrackTestInRealTime, FindsEveryTrackGood) {
   fmt::print("trials: {}\n", trials);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, TrackTestInRealTime, testing::Values("disk", "dummy"));
+INSTANTIATE_TEST_SUITE_P(Drivers, TrackTestInRealTime, testing::Values("disk", "dummy"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

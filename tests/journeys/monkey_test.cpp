@@ -86,8 +86,9 @@ TEST_P(Monkey, FindsNoFaultInTheWholeGame) {
   RecordProperty("launches", launches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 4, 5));
-INSTANTIATE_TEST_SUITE_P(Soak, Monkey, ::testing::ValuesIn(SoakSeeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 4, 5),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Soak, Monkey, ::testing::ValuesIn(SoakSeeds()), ::testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Monkey);
 
 }  // namespace

@@ -83,7 +83,7 @@ std::set<std::string> KeysNamedIn(std::string_view source) {
 
 using Templates = JourneyTest;
 class TemplatesInALanguage : public JourneyTest, public WithParamInterface<LanguageType> {};
-INSTANTIATE_TEST_SUITE_P(All, TemplatesInALanguage, ValuesIn(kShownLanguages));
+INSTANTIATE_TEST_SUITE_P(All, TemplatesInALanguage, ValuesIn(kShownLanguages), NameOfLanguage());
 
 TEST_P(TemplatesInALanguage, EverySceneAndTemplateIsWhole) {
   const TemplateAudit audit;

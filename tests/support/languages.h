@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,13 +17,11 @@ inline constexpr std::array kShownLanguages{Melvo::LanguageType::Korean, Melvo::
 // "English", "Korean", "SimplifiedChinese", "TraditionalChinese"; the number for any other.
 std::string LanguageName(Melvo::LanguageType language);
 
+// Names the cases of a suite over languages, for INSTANTIATE_TEST_SUITE_P.
+struct NameOfLanguage {
+  std::string operator()(const ::testing::TestParamInfo<Melvo::LanguageType>& info) const {
+    return LanguageName(info.param);
+  }
+};
+
 }  // namespace testing_support
-
-namespace Melvo {
-
-// How a language reads in the name of a test over languages, and in its failures.
-inline void PrintTo(LanguageType language, std::ostream* out) {
-  *out << testing_support::LanguageName(language);
-}
-
-}  // namespace Melvo
