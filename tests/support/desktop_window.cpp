@@ -17,6 +17,10 @@ namespace {
 
 Display* Connection(void* connection) { return static_cast<Display*>(connection); }
 
+// A window may go between two requests, as the game's does when it ends. The request that named it then fails
+// and says so, where Xlib's own handler would end the whole test.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 std::string Output(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
@@ -73,6 +77,7 @@ Picture::Colour Picture::At(double x, double y) const {
 }
 
 DesktopWindow::DesktopWindow(std::string display, std::string_view title) : display_(std::move(display)) {
+  XSetErrorHandler(IgnoreError);
   connection_ = XOpenDisplay(display_.c_str());
   if (!connection_) throw std::runtime_error("cannot open the display " + display_);
   const std::string search =
@@ -112,7 +117,7 @@ Picture DesktopWindow::Look() const {
 }
 
 void DesktopWindow::Click(double x, double y) const {
-  XWindowAttributes attributes;
+  XWindowAttributes attributes{};
   XGetWindowAttributes(Connection(connection_), id_, &attributes);
   Xdotool(fmt::format("mousemove --window {} {} {} click --window 0 1", id_,
                       std::lround(x * attributes.width), std::lround(y * attributes.height)));
