@@ -1,6 +1,9 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/files.h"
@@ -131,6 +134,60 @@ TEST_F(AssetsTest, NoWriteGoesThroughALinkOrIntoAPipe) {
     ASSERT_FALSE(AppendToFile(folder / "lines", AsBytes(line), size));
   EXPECT_EQ(ReadFile(folder / "lines"), ToBytes("one\ntwo\n"));
   EXPECT_EQ(size, 8u);
+}
+
+TEST_F(AssetsTest, AReadStopsAtItsBoundBeforeReadingAnything) {
+  const std::filesystem::path file = dataFolder.Path() / "file";
+  ASSERT_FALSE(ReplaceFile(file, AsBytes("0123456789")));
+  // Long enough to notice, if it were read, and cheap to refuse or to read the end of.
+  const std::filesystem::path huge = dataFolder.Path() / "huge";
+  ASSERT_FALSE(ReplaceFile(huge, AsBytes("start")));
+  std::filesystem::resize_file(huge, std::uintmax_t{256} << 20);
+  std::uintmax_t size = 0;
+  ASSERT_FALSE(AppendToFile(huge, AsBytes("end"), size));
+
+  std::error_code error;
+  EXPECT_EQ(ReadFile(file, error, 10), ToBytes("0123456789"));
+  EXPECT_FALSE(error);
+  EXPECT_EQ(ReadFile(file, error, 9), Bytes());
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(ReadFile(huge, error, 1 << 20), Bytes());
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_FALSE(ReadFile(huge, 1 << 20));
+
+  const struct {
+    std::uintmax_t most;
+    const char* tail;
+  } kTails[] = {{0, ""}, {3, "789"}, {10, "0123456789"}, {100, "0123456789"}};
+  for (const auto& [most, tail] : kTails) {
+    EXPECT_EQ(AsText(ReadFileTail(file, most, error)), tail) << most;
+    EXPECT_FALSE(error);
+  }
+  const Bytes end = ReadFileTail(huge, 6, error);
+  EXPECT_EQ(AsText(end), std::string_view("\0\0\0end", 6));
+  EXPECT_EQ(ReadFileTail(dataFolder.Path(), 6, error), Bytes());
+  EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
+TEST_F(AssetsTest, AnAppendThatFailsLeavesTheFileAsItWas) {
+  const std::filesystem::path journal = dataFolder.Path() / "journal";
+  std::uintmax_t size = 0;
+  ASSERT_FALSE(AppendToFile(journal, AsBytes("{\"one\": 1}\n"), size));
+  // A limit on the file's size fails a write part of the way through, as a disk that fills up does.
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto kept = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = before;
+  tight.rlim_cur = size + 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const std::error_code error = AppendToFile(journal, AsBytes("{\"two\": 2}\n"), size);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, kept);
+
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(ReadFile(journal), ToBytes("{\"one\": 1}\n"));
+  ASSERT_FALSE(AppendToFile(journal, AsBytes("{\"three\": 3}\n"), size));
+  EXPECT_EQ(ReadFile(journal), ToBytes("{\"one\": 1}\n{\"three\": 3}\n"));
 }
 
 TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {

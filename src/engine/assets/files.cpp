@@ -15,26 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An open file, closed with its scope.
-class Descriptor {
- public:
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number_ >= 0) close(number_);
-  }
-
-  bool Open(const fs::path& path, int flags) {
-    constexpr mode_t kReadAndWrite = 0666;
-    number_ = open(path.c_str(), flags | O_CLOEXEC, kReadAndWrite);
-    return number_ >= 0;
-  }
-  int Number() const { return number_; }
-
- private:
-  int number_ = -1;
-};
-
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 class FileErrors : public std::error_category {
@@ -43,24 +23,13 @@ class FileErrors : public std::error_category {
   std::string message(int) const override { return "Not a regular file"; }
 };
 
-// Never waits, as opening a pipe would until its other end is opened too. The descriptor then blocks again.
-std::error_code OpenRegularFile(Descriptor& file, const fs::path& path, int flags, struct stat& status) {
-  if (!file.Open(path, flags | O_NONBLOCK | O_NOCTTY) || fstat(file.Number(), &status) != 0)
-    return LastError();
-  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (!S_ISREG(status.st_mode)) return NotARegularFile();
-  const int kept = fcntl(file.Number(), F_GETFL);
-  if (kept < 0 || fcntl(file.Number(), F_SETFL, kept & ~O_NONBLOCK) != 0) return LastError();
-  return {};
-}
-
 // What was at the path goes first: a link is removed, never what it points to.
-bool OpenFresh(Descriptor& file, const fs::path& path) {
+bool OpenFresh(FileDescriptor& file, const fs::path& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
   return file.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
-bool WriteAll(const Descriptor& file, ByteView content) {
+bool WriteAll(const FileDescriptor& file, ByteView content) {
   while (!content.empty()) {
     const ssize_t written = write(file.Number(), content.data(), content.size());
     if (written < 0 && errno != EINTR) return false;
@@ -77,7 +46,7 @@ bool MakeFolder(const fs::path& folder) {
 }
 
 bool SyncFolder(const fs::path& path) {
-  Descriptor folder;
+  FileDescriptor folder;
   // EINVAL: this file system has no such thing as syncing a folder.
   return folder.Open(path, O_RDONLY | O_DIRECTORY) && (fsync(folder.Number()) == 0 || errno == EINVAL);
 }
@@ -93,27 +62,66 @@ bool IsMissing(std::error_code error) {
   return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-Bytes ReadFile(const fs::path& path, std::error_code& error) {
-  Descriptor file;
+FileDescriptor::~FileDescriptor() {
+  if (number_ >= 0) close(number_);
+}
+
+bool FileDescriptor::Open(const fs::path& path, int flags) {
+  constexpr mode_t kReadAndWrite = 0666;
+  if (number_ >= 0) close(number_);
+  number_ = open(path.c_str(), flags | O_CLOEXEC, kReadAndWrite);
+  return number_ >= 0;
+}
+
+std::error_code OpenRegularFile(FileDescriptor& file, const fs::path& path, int flags, struct stat& status) {
+  if (!file.Open(path, flags | O_NONBLOCK | O_NOCTTY) || fstat(file.Number(), &status) != 0)
+    return LastError();
+  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(status.st_mode)) return NotARegularFile();
+  const int kept = fcntl(file.Number(), F_GETFL);
+  if (kept < 0 || fcntl(file.Number(), F_SETFL, kept & ~O_NONBLOCK) != 0) return LastError();
+  return {};
+}
+
+std::error_code ReadAt(const FileDescriptor& file, std::uintmax_t offset, std::span<std::uint8_t> into) {
+  for (std::size_t filled = 0; filled < into.size();) {
+    const ssize_t count =
+        pread(file.Number(), into.data() + filled, into.size() - filled, static_cast<off_t>(offset + filled));
+    if (count > 0) filled += count;
+    if (count < 0 && errno != EINTR) return LastError();
+    // A file that ends early is as good as unreadable.
+    if (count == 0) return std::make_error_code(std::errc::io_error);
+  }
+  return {};
+}
+
+Bytes ReadFile(const fs::path& path, std::error_code& error, std::uintmax_t mostBytes) {
+  FileDescriptor file;
+  struct stat status;
+  error = OpenRegularFile(file, path, O_RDONLY, status);
+  if (!error && static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+    error = std::make_error_code(std::errc::file_too_large);
+  if (error) return {};
+  Bytes content(status.st_size);
+  error = ReadAt(file, 0, content);
+  return error ? Bytes() : content;
+}
+
+std::optional<Bytes> ReadFile(const fs::path& path, std::uintmax_t mostBytes) {
+  std::error_code error;
+  Bytes content = ReadFile(path, error, mostBytes);
+  return error ? std::nullopt : std::optional(std::move(content));
+}
+
+Bytes ReadFileTail(const fs::path& path, std::uintmax_t mostBytes, std::error_code& error) {
+  FileDescriptor file;
   struct stat status;
   error = OpenRegularFile(file, path, O_RDONLY, status);
   if (error) return {};
-  Bytes content(status.st_size);
-  for (std::size_t filled = 0; filled < content.size();) {
-    const ssize_t count = read(file.Number(), content.data() + filled, content.size() - filled);
-    if (count > 0) filled += count;
-    if (count < 0 && errno != EINTR) error = LastError();
-    // A file that ends early is as good as unreadable.
-    if (count == 0) error = std::make_error_code(std::errc::io_error);
-    if (error) return {};
-  }
-  return content;
-}
-
-std::optional<Bytes> ReadFile(const fs::path& path) {
-  std::error_code error;
-  Bytes content = ReadFile(path, error);
-  return error ? std::nullopt : std::optional(std::move(content));
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  Bytes tail(std::min(size, mostBytes));
+  error = ReadAt(file, size - tail.size(), tail);
+  return error ? Bytes() : tail;
 }
 
 bool FileExists(const fs::path& path) {
@@ -141,7 +149,7 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
     return false;
   };
 
-  Descriptor file;
+  FileDescriptor file;
   const std::size_t half = content.size() / 2;
   const bool replaced = allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
                         allowed(FileStep::Create) && OpenFresh(file, temporary) &&
@@ -157,13 +165,20 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
 }
 
 std::error_code AppendToFile(const fs::path& path, ByteView content, std::uintmax_t& size) {
-  Descriptor file;
+  FileDescriptor file;
   struct stat status;
   if (std::error_code error =
           OpenRegularFile(file, path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, status)) {
     return error;
   }
-  if (!WriteAll(file, content) || fstat(file.Number(), &status) != 0) return LastError();
+  // Only this process writes to the data folder, so nothing else appends in between.
+  const off_t before = status.st_size;
+  if (!WriteAll(file, content) || fstat(file.Number(), &status) != 0) {
+    const std::error_code error = LastError();
+    while (ftruncate(file.Number(), before) != 0 && errno == EINTR) {
+    }
+    return error;
+  }
   size = status.st_size;
   return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,14 +14,46 @@
 
 namespace engine {
 
-// The whole file, or the reason why not in `error`: no_such_file_or_directory when nothing is there, and
-// NotARegularFile() for a pipe, a device or a socket, which is never waited on. A link is followed.
-Bytes ReadFile(const std::filesystem::path& path, std::error_code& error);
-// None when it is missing or cannot be read.
-std::optional<Bytes> ReadFile(const std::filesystem::path& path);
+// Any size at all, for files that the game itself made and shipped: what lies in the data folder has a bound.
+inline constexpr std::uintmax_t kAnySize = UINTMAX_MAX;
+
+// The whole file, or the reason why not in `error`: no_such_file_or_directory when nothing is there,
+// NotARegularFile() for a pipe, a device or a socket, which is never waited on, and file_too_large for one
+// longer than `mostBytes`, of which nothing is read. A link is followed.
+Bytes ReadFile(const std::filesystem::path& path, std::error_code& error,
+               std::uintmax_t mostBytes = kAnySize);
+// None when it is missing, cannot be read or is longer than `mostBytes`.
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, std::uintmax_t mostBytes = kAnySize);
+// The last `mostBytes` of a file, or the whole of a shorter one, with the errors of ReadFile but the last.
+Bytes ReadFileTail(const std::filesystem::path& path, std::uintmax_t mostBytes, std::error_code& error);
 
 // What the file operations answer for a path that holds something other than a file or a folder.
 std::error_code NotARegularFile();
+
+// An open file, closed with its scope.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+
+  // With O_CLOEXEC added, and 0666 less the umask for a file that it makes.
+  bool Open(const std::filesystem::path& path, int flags);
+  int Number() const { return number_; }
+
+ private:
+  int number_ = -1;
+};
+
+// Opens the path only where a regular file is there, and never waits, as opening a pipe would until its
+// other end is opened too: a folder gives is_a_directory, anything else NotARegularFile(). `status` is then
+// the file's, and the descriptor blocks as usual. A lease that another holds gives
+// resource_unavailable_try_again.
+std::error_code OpenRegularFile(FileDescriptor& file, const std::filesystem::path& path, int flags,
+                                struct stat& status);
+// Fills `into` from `offset` on; a file that ends first gives io_error.
+std::error_code ReadAt(const FileDescriptor& file, std::uintmax_t offset, std::span<std::uint8_t> into);
 
 // Whether the error means that nothing is at the path, nor could be without a missing folder.
 bool IsMissing(std::error_code error);
@@ -51,7 +85,8 @@ struct FileReplacer {
 };
 
 // Adds to the end of a regular file, made if it is missing, and gives its new size. A link in its place is
-// never followed, nor anything but a regular file written to.
+// never followed, nor anything but a regular file written to. An append that fails (a full disk) leaves the
+// file as it was, never with part of the content at its end.
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path, ByteView content,
                                            std::uintmax_t& size);
 

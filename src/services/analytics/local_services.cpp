@@ -1,9 +1,6 @@
 #include "services/analytics/local_services.h"
 
-#include <fcntl.h>
 #include <fmt/chrono.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,38 +18,15 @@ std::string Timestamp() {
   return fmt::format("{:%FT%TZ}", fmt::gmtime(static_cast<std::time_t>(seconds.time_since_epoch().count())));
 }
 
-// Up to `mostBytes` from the end of a regular file; a journal may have grown far past what fits in memory.
-std::optional<std::string> ReadTail(const fs::path& path, std::size_t mostBytes) {
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  std::optional<std::string> tail;
-  struct stat status;
-  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-    const std::size_t size = static_cast<std::size_t>(status.st_size);
-    const std::size_t length = std::min(size, mostBytes);
-    tail.emplace(length, '\0');
-    for (std::size_t done = 0; done < length && tail;) {
-      const ssize_t got = pread(file, tail->data() + done, length - done, size - length + done);
-      if (got > 0) {
-        done += got;
-      } else if (got == 0) {
-        tail->resize(done);
-        break;
-      } else if (errno != EINTR) {
-        tail.reset();
-      }
-    }
-  }
-  close(file);
-  return tail;
-}
-
 // Keeps the newer half, cut at the end of a line, so that the rest stays readable.
 void DropOlderHalf(const fs::path& journal) {
-  const std::string text = ReadTail(journal, kJournalLimit / 2).value_or("");
+  // A journal may have grown far past what fits in memory.
+  std::error_code unread;
+  const Bytes tail = ReadFileTail(journal, kJournalLimit / 2, unread);
+  if (unread) return console::Warning("{} was not shortened: {}", journal.string(), unread.message());
+  const std::string_view text = AsText(tail);
   const std::size_t cut = text.find('\n');
-  const std::string_view newer =
-      cut == text.npos ? std::string_view() : std::string_view(text).substr(cut + 1);
+  const std::string_view newer = cut == text.npos ? std::string_view() : text.substr(cut + 1);
   if (const std::error_code error = ReplaceFile(journal, AsBytes(newer))) {
     console::Warning("{} was not shortened: {}", journal.string(), error.message());
   }
