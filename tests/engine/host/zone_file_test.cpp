@@ -79,9 +79,11 @@ TEST(ZoneFile, ReadsAWellMadeFileAndRefusesAFalseOne) {
       EXPECT_THROW(ZoneFile{path}, std::invalid_argument);
       continue;
     }
-    const ZoneFile zone(path);
-    EXPECT_EQ(zone.OffsetAt(kChange - 1), 1h);
-    EXPECT_EQ(zone.OffsetAt(kChange + 1), *later);
+    std::optional<ZoneFile> zone;
+    EXPECT_NO_THROW(zone.emplace(path));
+    if (!zone) continue;
+    EXPECT_EQ(zone->OffsetAt(kChange - 1), 1h);
+    EXPECT_EQ(zone->OffsetAt(kChange + 1), *later);
   }
 }
 
