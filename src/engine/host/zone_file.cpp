@@ -49,7 +49,7 @@ struct Counts {
   char version = 0;
   std::uint32_t utcFlags = 0, standardFlags = 0, leaps = 0, changes = 0, kinds = 0, letters = 0;
 
-  // What follows the kinds, with moments of that size. Counted in 64 bits, where counts of 32 bits cannot
+  // What follows the kinds, with moments of that size. Counted in 64 bits, so that counts of 32 bits cannot
   // wrap to a small size.
   std::uint64_t TailSize(std::uint64_t timeSize) const {
     return std::uint64_t{letters} + std::uint64_t{leaps} * (timeSize + 4) + standardFlags + utcFlags;
