@@ -19,7 +19,7 @@ class Bytes {
   Bytes(std::span<const unsigned char> bytes, std::filesystem::path file)
       : bytes_(bytes), file_(std::move(file)) {}
 
-  std::span<const unsigned char> Take(std::size_t count) {
+  std::span<const unsigned char> Take(std::uint64_t count) {
     if (count > bytes_.size()) Fail();
     const auto taken = bytes_.first(count);
     bytes_ = bytes_.subspan(count);
@@ -48,6 +48,15 @@ class Bytes {
 struct Counts {
   char version = 0;
   std::uint32_t utcFlags = 0, standardFlags = 0, leaps = 0, changes = 0, kinds = 0, letters = 0;
+
+  // What follows the kinds, with moments of that size. Counted in 64 bits, so that counts of 32 bits cannot
+  // wrap to a small size.
+  std::uint64_t TailSize(std::uint64_t timeSize) const {
+    return std::uint64_t{letters} + std::uint64_t{leaps} * (timeSize + 4) + standardFlags + utcFlags;
+  }
+  std::uint64_t DataSize(std::uint64_t timeSize) const {
+    return std::uint64_t{changes} * (timeSize + 1) + std::uint64_t{kinds} * kKindSize + TailSize(timeSize);
+  }
 };
 
 Counts ReadHeader(Bytes& bytes) {
@@ -74,8 +83,7 @@ ZoneFile::ZoneFile(const std::filesystem::path& file) {
   // A file of the second version or later repeats its data with moments of 64 bits, and ends with the rule.
   std::size_t timeSize = 4;
   if (counts.version >= '2') {
-    bytes.Take(counts.changes * 5 + counts.kinds * kKindSize + counts.letters + counts.leaps * 8 +
-               counts.standardFlags + counts.utcFlags);
+    bytes.Take(counts.DataSize(4));
     counts = ReadHeader(bytes);
     timeSize = 8;
   }
@@ -91,10 +99,12 @@ ZoneFile::ZoneFile(const std::filesystem::path& file) {
   if (!std::ranges::is_sorted(changes_)) bytes.Fail();
   if (timeSize == 4) return;
 
-  bytes.Take(counts.letters + counts.leaps * 12 + counts.standardFlags + counts.utcFlags);
+  bytes.Take(counts.TailSize(timeSize));
   const std::string footer(bytes.Rest().begin(), bytes.Rest().end());
+  // A rule that cannot be read would leave every moment past the last change in doubt.
   if (footer.size() > 2 && footer.front() == '\n') {
     later_ = RuleString::Parse(std::string_view(footer).substr(1, footer.find('\n', 1) - 1));
+    if (!later_) bytes.Fail();
   }
 }
 

@@ -14,7 +14,8 @@ namespace engine::zone_rules {
 // moments at which they changed, and the rule for the moments past the last of those.
 class ZoneFile {
  public:
-  // Throws std::invalid_argument when the file cannot be read, or is no zone file.
+  // Throws std::invalid_argument when the file cannot be read, or is no zone file, or its rule for the times
+  // past its last change is not one.
   explicit ZoneFile(const std::filesystem::path& file);
 
   // How far local time is ahead of UTC at that moment, in seconds since 1970.

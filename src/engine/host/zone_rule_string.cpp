@@ -46,19 +46,12 @@ class Reader {
     return letters >= 3;
   }
 
-  // [+-]hh[:mm[:ss]]
-  std::optional<seconds> Time() {
-    const bool negative = Take('-');
-    if (!negative) Take('+');
-    seconds total{0};
-    for (const auto unit : {seconds(hours(1)), seconds(minutes(1)), seconds(1)}) {
-      if (unit != hours(1) && !Take(':')) break;
-      const std::optional<int> count = Number();
-      if (!count) return std::nullopt;
-      total += *count * unit;
-    }
-    return negative ? -total : total;
-  }
+  // [+-]hh[:mm[:ss]], the time of day of a change, which may run into the days either side.
+  std::optional<seconds> Time() { return Clock(kAny, kAny); }
+
+  // [+-]hh[:mm[:ss]] from UTC: never more than 24 hours, nor 59 minutes or seconds, as the C library reads
+  // none further and no zone is that far.
+  std::optional<seconds> Offset() { return Clock(24, 59); }
 
   std::optional<RuleString::Change> Change() {
     using Kind = RuleString::Change::Kind;
@@ -88,6 +81,21 @@ class Reader {
   }
 
  private:
+  static constexpr int kAny = 999'999;
+
+  std::optional<seconds> Clock(int mostHours, int mostOfTheRest) {
+    const bool negative = Take('-');
+    if (!negative) Take('+');
+    seconds total{0};
+    for (const auto unit : {seconds(hours(1)), seconds(minutes(1)), seconds(1)}) {
+      if (unit != hours(1) && !Take(':')) break;
+      const std::optional<int> count = Number();
+      if (!count || *count > (unit == hours(1) ? mostHours : mostOfTheRest)) return std::nullopt;
+      total += *count * unit;
+    }
+    return negative ? -total : total;
+  }
+
   std::string_view text_;
 };
 
@@ -113,7 +121,7 @@ std::optional<RuleString> RuleString::Parse(std::string_view text) {
   Reader reader(text);
   RuleString rule;
   // The text gives the offsets as west of Greenwich; this gives them as ahead of UTC.
-  const auto standard = reader.Name() ? reader.Time() : std::nullopt;
+  const auto standard = reader.Name() ? reader.Offset() : std::nullopt;
   if (!standard) return std::nullopt;
   rule.standard_ = -*standard;
   if (reader.AtEnd()) return rule;
@@ -121,7 +129,7 @@ std::optional<RuleString> RuleString::Parse(std::string_view text) {
   if (!reader.Name()) return std::nullopt;
   rule.summer_ = rule.standard_ + hours(1);
   if (!reader.Next(',')) {
-    const auto summer = reader.Time();
+    const auto summer = reader.Offset();
     if (!summer) return std::nullopt;
     rule.summer_ = -*summer;
   }

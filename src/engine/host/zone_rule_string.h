@@ -11,7 +11,7 @@ namespace engine::zone_rules {
 
 class RuleString {
  public:
-  // None for text that is not such a rule.
+  // None for text that is not such a rule, or puts local time more than 24:59:59 from UTC.
   static std::optional<RuleString> Parse(std::string_view text);
 
   // How far local time is ahead of UTC at that moment, in seconds since 1970.

@@ -97,23 +97,42 @@ TEST_F(HostTest, LocalTimeFollowsTheRulesOfTheZoneForTheMomentItself) {
   EXPECT_THROW(application::LocalNow(), std::invalid_argument);
 }
 
-// Past 2037 the zone files give a rule in place of a list of changes.
+// Past 2037 the zone files give a rule in place of a list of changes. Half an hour either side of a change
+// tells its day, its time of day and the offset by which that time is read.
 TEST(ZoneRules, FollowEachZonesRulesNorthAndSouthAndPastItsListOfChanges) {
   using namespace std::chrono;
+  const auto noon = [](year_month_day day) { return sys_days(day) + 12h; };
   const struct {
     const char* zone;
-    sys_days day;
+    sys_seconds moment;
     seconds offset;
   } kCases[] = {
-      {"Asia/Kolkata", 2024y / 6 / 1, 5h + 30min},  {"America/Sao_Paulo", 2024y / 1 / 15, -3h},
-      {"Europe/Berlin", 2050y / 1 / 15, 1h},        {"Europe/Berlin", 2050y / 7 / 15, 2h},
-      {"Australia/Sydney", 2050y / 1 / 15, 11h},    {"Australia/Sydney", 2050y / 7 / 15, 10h},
-      {"Australia/Lord_Howe", 2050y / 1 / 15, 11h}, {"Australia/Lord_Howe", 2050y / 7 / 15, 10h + 30min},
-      {"America/New_York", 2099y / 10 / 25, -4h},   {"America/New_York", 2099y / 11 / 15, -5h},
+      {"Asia/Kolkata", noon(2024y / 6 / 1), 5h + 30min},
+      {"America/Sao_Paulo", noon(2024y / 1 / 15), -3h},
+      {"Europe/Berlin", noon(2050y / 1 / 15), 1h},
+      {"Europe/Berlin", noon(2050y / 7 / 15), 2h},
+      {"Australia/Sydney", noon(2050y / 1 / 15), 11h},
+      {"Australia/Sydney", noon(2050y / 7 / 15), 10h},
+      {"Australia/Lord_Howe", noon(2050y / 1 / 15), 11h},
+      {"Australia/Lord_Howe", noon(2050y / 7 / 15), 10h + 30min},
+      {"America/New_York", noon(2099y / 10 / 25), -4h},
+      {"America/New_York", noon(2099y / 11 / 15), -5h},
+      // The last Sunday of March 2050 is its fourth, at 02:00 standard time.
+      {"Europe/Berlin", sys_days(2050y / 3 / 27) + 30min, 1h},
+      {"Europe/Berlin", sys_days(2050y / 3 / 27) + 1h + 30min, 2h},
+      // The last Sunday of October, at 03:00 summer time.
+      {"Europe/Berlin", sys_days(2050y / 10 / 30) + 30min, 2h},
+      {"Europe/Berlin", sys_days(2050y / 10 / 30) + 1h + 30min, 1h},
+      // The first Sunday of April, 3 April, at 03:00 summer time.
+      {"Australia/Sydney", sys_days(2050y / 4 / 2) + 15h + 30min, 11h},
+      {"Australia/Sydney", sys_days(2050y / 4 / 2) + 16h + 30min, 10h},
+      // The second Sunday of March, at 02:00 standard time.
+      {"America/New_York", sys_days(2099y / 3 / 8) + 6h + 30min, -5h},
+      {"America/New_York", sys_days(2099y / 3 / 8) + 7h + 30min, -4h},
   };
-  for (const auto& [zone, day, offset] : kCases) {
-    EXPECT_EQ(zone_rules::UtcOffset(day + 12h, zone), offset)
-        << zone << " on day " << day.time_since_epoch().count();
+  for (const auto& [zone, moment, offset] : kCases) {
+    EXPECT_EQ(zone_rules::UtcOffset(moment, zone), offset)
+        << zone << " at " << moment.time_since_epoch().count();
   }
 }
 
