@@ -7,6 +7,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "fx/text_count_animation.h"
 #include "play/input/field_shield.h"
@@ -200,20 +201,22 @@ std::string PathOf(const Node& node) {
   return path;
 }
 
-// The score's digits, which are drawn over the tiles, outlined, so that a passing tile hides neither.
-const Node& ScoreDigits() {
-  const auto& hud = *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>();
-  return hud._scoreTextCountAnimation->_animationText->GetNode();
-}
+const PlayScoreUI& Hud() { return *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>(); }
+
+// The score's digits and the stars under them, which are drawn over the tiles, with a dark rim, so that a
+// passing tile hides neither.
+const Node& ScoreDigits() { return Hud()._scoreTextCountAnimation->_animationText->GetNode(); }
+const Node& ScoreStars() { return Hud()._rankSkeleton->GetNode(); }
 
 // What is drawn over a tile that is still to be hit, other than tiles, the sparks of a touch and the score's
-// digits; and the controls that a finger on such a tile would reach.
+// digits and stars; and the controls that a finger on such a tile would reach.
 std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
   const std::span<const DrawItem> items = CollectDrawItems();
   const Node* field = run._useNoteParent->Parent();
   const Node* tiles = run._useNoteParent.Get();
   const Node* sparks = field->Find("TouchEffect");
   const Node* digits = &ScoreDigits();
+  const Node* stars = &ScoreStars();
   const std::vector<ReachableControl> controls = ReachableControls();
   std::vector<std::string> found;
   for (const auto& note : run.UseNoteList()) {
@@ -230,7 +233,9 @@ std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode
     if (!tile) continue;
     for (std::size_t i = first + 1; i < items.size(); ++i) {
       const Node& node = items[i].drawable->GetNode();
-      if (Within(node, tiles) || Within(node, sparks) || Within(node, digits)) continue;
+      if (Within(node, tiles) || Within(node, sparks) || Within(node, digits) || Within(node, stars)) {
+        continue;
+      }
       const auto shown = ShownRect(items[i], screen);
       if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
     }
@@ -411,36 +416,54 @@ TEST_F(IngameJourney, APartlyCoveredPauseButtonPausesOnItsBarePartAndTheTileOver
   EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
 }
 
-// Where the score's digits are drawn, if they are, and how far along the drawing.
-std::optional<std::pair<Rect, std::size_t>> DigitsDrawn(std::span<const DrawItem> items, Vec2 screen) {
+// Where a part of the display is drawn, if it is, and how far along the drawing.
+std::optional<std::pair<Rect, std::size_t>> DrawnAt(std::span<const DrawItem> items, const Node& part,
+                                                    Vec2 screen) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!Within(items[i].drawable->GetNode(), &ScoreDigits())) continue;
+    if (!Within(items[i].drawable->GetNode(), &part)) continue;
     if (const auto shown = ShownRect(items[i], screen)) return std::pair{*shown, i};
   }
   return std::nullopt;
 }
 
-// The plaque of the score lies across two lanes; a tile that passes it hides none of its digits.
-TEST_F(IngameJourney, TheScoreReadsOverEveryPassingTile) {
-  constexpr int kRows = 24;
+// The plaque of the score lies across two lanes, and the row of stars and crowns under it; a tile that passes
+// them hides none of the digits, none of the stars, and not the star or crown that takes the digits' place
+// as it is won.
+TEST_F(IngameJourney, TheScoreAndItsStarsReadOverEveryPassingTile) {
+  constexpr int kRowsAfterCrown = 6;
   const Vec2 screen(host.device.screenSize);
   OpenSong(200);
+  struct Part {
+    const char* name;
+    const Node& node;
+    bool announcing;
+    int timesUnderATile = 0;
+  };
+  std::array<Part, 3> parts{{{"the digits", ScoreDigits(), false},
+                             {"the row of stars", ScoreStars(), false},
+                             {"the star or crown just won", ScoreStars(), true}}};
   Steps("press IngameMusicInfo.OnClickClearModeStart");
-  int framesUnderATile = 0;
-  for (int row = 0; row < kRows; ++row) {
+  for (int rowsAfterCrown = 0, row = 0; rowsAfterCrown < kRowsAfterCrown; ++row) {
     Steps("play 1");
+    ASSERT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None) << "after row " << row;
+    rowsAfterCrown += Run()._playInfo->GetCrown() > 0;
     const std::span<const DrawItem> items = CollectDrawItems();
-    const auto digits = DigitsDrawn(items, screen);
-    if (!digits) continue;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (!Within(items[i].drawable->GetNode(), Run()._useNoteParent.Get())) continue;
-      const auto shown = ShownRect(items[i], screen);
-      if (!shown || shown->Intersection(digits->first).IsEmpty()) continue;
-      ++framesUnderATile;
-      EXPECT_GT(digits->second, i) << PathOf(items[i].drawable->GetNode()) << " after row " << row;
+    const bool announcing = Hud().CenterState() == PlayScoreUI::CenterTextType::StarPoint;
+    for (Part& part : parts) {
+      if (part.announcing != announcing) continue;
+      const auto drawn = DrawnAt(items, part.node, screen);
+      if (!drawn) continue;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!Within(items[i].drawable->GetNode(), Run()._useNoteParent.Get())) continue;
+        const auto shown = ShownRect(items[i], screen);
+        if (!shown || shown->Intersection(drawn->first).IsEmpty()) continue;
+        ++part.timesUnderATile;
+        EXPECT_GT(drawn->second, i) << part.name << " under " << PathOf(items[i].drawable->GetNode())
+                                    << " after row " << row;
+      }
     }
   }
-  EXPECT_GT(framesUnderATile, 0);
+  for (const Part& part : parts) EXPECT_GT(part.timesUnderATile, 0) << part.name;
 }
 
 }  // namespace
