@@ -4,7 +4,6 @@
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -15,6 +14,8 @@
 #include "screens/ingame/hud/play_score_ui.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
+#include "screens/ingame/panels/ingame_menu.h"
+#include "support/drawn_parts.h"
 #include "support/journey_test.h"
 #include "support/languages.h"
 
@@ -24,6 +25,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing_support::PathOf;
+using testing_support::ShownRect;
+using testing_support::Within;
 
 constexpr int kRowsToFirstStar = 16;
 constexpr int kContinuePrice = 50;
@@ -160,45 +164,6 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   EXPECT_EQ(Run()._playInfo->ContinueCount(), 0);
   EXPECT_EQ(SavedBest(), 3);
   EXPECT_THAT(NewEvents(), ElementsAre("activate_app", kStarted, "activate_app"));
-}
-
-// Where something is drawn on the screen, as far as it is not transparent.
-std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
-  constexpr float kUnseen = 0.02f;
-  if (item.placement.tint.a < kUnseen) return {};
-  Mesh mesh;
-  const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
-  item.drawable->BuildMesh(mesh, {toScreen, 1});
-  std::optional<Rect> shown;
-  const auto vertices = mesh.Vertices();
-  const auto indices = mesh.Indices();
-  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const auto triangle = indices.subspan(corner, 3);
-    if (std::ranges::all_of(triangle,
-                            [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
-      continue;
-    for (const int i : triangle) {
-      const Vec2 point = toScreen(vertices[i].position);
-      shown = shown ? Rect{glm::min(shown->min, point), glm::max(shown->max, point)} : Rect{point, point};
-    }
-  }
-  if (!shown) return {};
-  shown = shown->Intersection(item.ClipOn(screen));
-  if (shown->IsEmpty()) return {};
-  return shown;
-}
-
-bool Within(const Node& node, const Node* ancestor) {
-  for (const Node* up = &node; up; up = up->Parent()) {
-    if (up == ancestor) return true;
-  }
-  return false;
-}
-
-std::string PathOf(const Node& node) {
-  std::string path = node.name;
-  for (const Node* up = node.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
-  return path;
 }
 
 const PlayScoreUI& Hud() { return *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>(); }
@@ -347,10 +312,7 @@ TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
 namespace Melvo {
 namespace {
 
-Rect WorldBox(const BoxCollider& collider) {
-  const Affine toWorld = collider.GetNode().LocalToWorld();
-  return {toWorld(collider.LocalBox().min), toWorld(collider.LocalBox().max)};
-}
+using Mode::Zirize::WorldBox;
 
 // Points of the pause button, in the world, well under a tile and well clear of it, where there are any.
 struct ButtonPoints {
@@ -401,18 +363,23 @@ TEST_F(IngameJourney, APartlyCoveredPauseButtonPausesOnItsBarePartAndTheTileOver
   Steps("shot partly_covered_pause_button.png");
   const View view = Camera::MainView();
 
+  const auto paused = [] {
+    return GameManager::Instance().IsPause() && SceneCtr().GetScene<IngameScene>()->_menu->IsOpen();
+  };
+  ASSERT_FALSE(paused());
   host.Tap(view.WorldToScreen(*points().bare));
-  Steps("until control IngameMenu.ClickContinueBtn");
+  EXPECT_TRUE(paused()) << "the bare part's touch paused";
+  EXPECT_TRUE(tile->IsWaiting()) << "and hit no tile";
   EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
-  EXPECT_TRUE(tile->IsWaiting());
-  Steps("press IngameMenu.ClickContinueBtn");
+  // The back key resumes at once, and leaves no click behind that would guard the button's place.
+  Steps("back");
+  ASSERT_FALSE(paused());
 
   ASSERT_TRUE(points().covered);
   host.Tap(view.WorldToScreen(*points().covered));
-  EXPECT_FALSE(tile->IsWaiting());
+  EXPECT_FALSE(tile->IsWaiting()) << "the tile over the button was hit";
   EXPECT_EQ(Score(), rows);
-  host.RunFrames(2);
-  EXPECT_FALSE(CanPress("IngameMenu.ClickContinueBtn")) << "the tile's touch did not pause";
+  EXPECT_FALSE(paused()) << "and its touch did not pause";
   EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
 }
 
