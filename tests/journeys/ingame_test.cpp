@@ -4,9 +4,9 @@
 #include "data/rules/language_utility.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "fx/text_count_animation.h"
 #include "play/input/field_shield.h"
@@ -14,6 +14,8 @@
 #include "screens/ingame/hud/play_score_ui.h"
 #include "screens/ingame/ingame_scene.h"
 #include "screens/ingame/panels/ingame_continue_ui.h"
+#include "screens/ingame/panels/ingame_menu.h"
+#include "support/drawn_parts.h"
 #include "support/journey_test.h"
 #include "support/languages.h"
 
@@ -23,6 +25,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing_support::PathOf;
+using testing_support::ShownRect;
+using testing_support::Within;
 
 constexpr int kRowsToFirstStar = 16;
 constexpr int kContinuePrice = 50;
@@ -161,59 +166,22 @@ TEST_F(IngameJourney, ComingBackFromTheBackgroundFindsTheRunIntact) {
   EXPECT_THAT(NewEvents(), ElementsAre("activate_app", kStarted, "activate_app"));
 }
 
-// Where something is drawn on the screen, as far as it is not transparent.
-std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
-  constexpr float kUnseen = 0.02f;
-  if (item.placement.tint.a < kUnseen) return {};
-  Mesh mesh;
-  const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
-  item.drawable->BuildMesh(mesh, {toScreen, 1});
-  std::optional<Rect> shown;
-  const auto vertices = mesh.Vertices();
-  const auto indices = mesh.Indices();
-  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const auto triangle = indices.subspan(corner, 3);
-    if (std::ranges::all_of(triangle,
-                            [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
-      continue;
-    for (const int i : triangle) {
-      const Vec2 point = toScreen(vertices[i].position);
-      shown = shown ? Rect{glm::min(shown->min, point), glm::max(shown->max, point)} : Rect{point, point};
-    }
-  }
-  if (!shown) return {};
-  shown = shown->Intersection(item.ClipOn(screen));
-  if (shown->IsEmpty()) return {};
-  return shown;
-}
+const PlayScoreUI& Hud() { return *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>(); }
 
-bool Within(const Node& node, const Node* ancestor) {
-  for (const Node* up = &node; up; up = up->Parent()) {
-    if (up == ancestor) return true;
-  }
-  return false;
-}
-
-std::string PathOf(const Node& node) {
-  std::string path = node.name;
-  for (const Node* up = node.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
-  return path;
-}
-
-// The score's digits, which are drawn over the tiles, outlined, so that a passing tile hides neither.
-const Node& ScoreDigits() {
-  const auto& hud = *SceneCtr().GetScene()->GetNode().GetInChildren<PlayScoreUI>();
-  return hud._scoreTextCountAnimation->_animationText->GetNode();
-}
+// The score's digits and the stars under them, which are drawn over the tiles, with a dark rim, so that a
+// passing tile hides neither.
+const Node& ScoreDigits() { return Hud()._scoreTextCountAnimation->_animationText->GetNode(); }
+const Node& ScoreStars() { return Hud()._rankSkeleton->GetNode(); }
 
 // What is drawn over a tile that is still to be hit, other than tiles, the sparks of a touch and the score's
-// digits; and the controls that a finger on such a tile would reach.
+// digits and stars; and the controls that a finger on such a tile would reach.
 std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode& run, Vec2 screen) {
   const std::span<const DrawItem> items = CollectDrawItems();
   const Node* field = run._useNoteParent->Parent();
   const Node* tiles = run._useNoteParent.Get();
   const Node* sparks = field->Find("TouchEffect");
   const Node* digits = &ScoreDigits();
+  const Node* stars = &ScoreStars();
   const std::vector<ReachableControl> controls = ReachableControls();
   std::vector<std::string> found;
   for (const auto& note : run.UseNoteList()) {
@@ -230,7 +198,9 @@ std::vector<std::string> ThingsOverTilesToHit(const Mode::Zirize::ZirizeGameMode
     if (!tile) continue;
     for (std::size_t i = first + 1; i < items.size(); ++i) {
       const Node& node = items[i].drawable->GetNode();
-      if (Within(node, tiles) || Within(node, sparks) || Within(node, digits)) continue;
+      if (Within(node, tiles) || Within(node, sparks) || Within(node, digits) || Within(node, stars)) {
+        continue;
+      }
       const auto shown = ShownRect(items[i], screen);
       if (shown && !shown->Intersection(*tile).IsEmpty()) found.push_back(PathOf(node));
     }
@@ -342,10 +312,7 @@ TEST_F(IngameJourney, ASongThatCannotBePlayedSaysSoAndLeadsBackToTheLobby) {
 namespace Melvo {
 namespace {
 
-Rect WorldBox(const BoxCollider& collider) {
-  const Affine toWorld = collider.GetNode().LocalToWorld();
-  return {toWorld(collider.LocalBox().min), toWorld(collider.LocalBox().max)};
-}
+using Mode::Zirize::WorldBox;
 
 // Points of the pause button, in the world, well under a tile and well clear of it, where there are any.
 struct ButtonPoints {
@@ -396,51 +363,74 @@ TEST_F(IngameJourney, APartlyCoveredPauseButtonPausesOnItsBarePartAndTheTileOver
   Steps("shot partly_covered_pause_button.png");
   const View view = Camera::MainView();
 
+  const auto paused = [] {
+    return GameManager::Instance().IsPause() && SceneCtr().GetScene<IngameScene>()->_menu->IsOpen();
+  };
+  ASSERT_FALSE(paused());
   host.Tap(view.WorldToScreen(*points().bare));
-  Steps("until control IngameMenu.ClickContinueBtn");
+  EXPECT_TRUE(paused()) << "the bare part's touch paused";
+  EXPECT_TRUE(tile->IsWaiting()) << "and hit no tile";
   EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
-  EXPECT_TRUE(tile->IsWaiting());
-  Steps("press IngameMenu.ClickContinueBtn");
+  // The back key resumes at once, and leaves no click behind that would guard the button's place.
+  Steps("back");
+  ASSERT_FALSE(paused());
 
   ASSERT_TRUE(points().covered);
   host.Tap(view.WorldToScreen(*points().covered));
-  EXPECT_FALSE(tile->IsWaiting());
+  EXPECT_FALSE(tile->IsWaiting()) << "the tile over the button was hit";
   EXPECT_EQ(Score(), rows);
-  host.RunFrames(2);
-  EXPECT_FALSE(CanPress("IngameMenu.ClickContinueBtn")) << "the tile's touch did not pause";
+  EXPECT_FALSE(paused()) << "and its touch did not pause";
   EXPECT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None);
 }
 
-// Where the score's digits are drawn, if they are, and how far along the drawing.
-std::optional<std::pair<Rect, std::size_t>> DigitsDrawn(std::span<const DrawItem> items, Vec2 screen) {
+// Where a part of the display is drawn, if it is, and how far along the drawing.
+std::optional<std::pair<Rect, std::size_t>> DrawnAt(std::span<const DrawItem> items, const Node& part,
+                                                    Vec2 screen) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!Within(items[i].drawable->GetNode(), &ScoreDigits())) continue;
+    if (!Within(items[i].drawable->GetNode(), &part)) continue;
     if (const auto shown = ShownRect(items[i], screen)) return std::pair{*shown, i};
   }
   return std::nullopt;
 }
 
-// The plaque of the score lies across two lanes; a tile that passes it hides none of its digits.
-TEST_F(IngameJourney, TheScoreReadsOverEveryPassingTile) {
-  constexpr int kRows = 24;
+// The plaque of the score lies across two lanes, and the row of stars and crowns under it; a tile that passes
+// them hides none of the digits, none of the stars, and not the star or crown that takes the digits' place
+// as it is won.
+TEST_F(IngameJourney, TheScoreAndItsStarsReadOverEveryPassingTile) {
+  constexpr int kRowsAfterCrown = 6;
   const Vec2 screen(host.device.screenSize);
   OpenSong(200);
+  struct Part {
+    const char* name;
+    const Node& node;
+    bool announcing;
+    int timesUnderATile = 0;
+  };
+  std::array<Part, 3> parts{{{"the digits", ScoreDigits(), false},
+                             {"the row of stars", ScoreStars(), false},
+                             {"the star or crown just won", ScoreStars(), true}}};
   Steps("press IngameMusicInfo.OnClickClearModeStart");
-  int framesUnderATile = 0;
-  for (int row = 0; row < kRows; ++row) {
+  for (int rowsAfterCrown = 0, row = 0; rowsAfterCrown < kRowsAfterCrown; ++row) {
     Steps("play 1");
+    ASSERT_EQ(Run().EndType(), Mode::Zirize::ZirizeGameMode::GameEndType::None) << "after row " << row;
+    rowsAfterCrown += Run()._playInfo->GetCrown() > 0;
     const std::span<const DrawItem> items = CollectDrawItems();
-    const auto digits = DigitsDrawn(items, screen);
-    if (!digits) continue;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (!Within(items[i].drawable->GetNode(), Run()._useNoteParent.Get())) continue;
-      const auto shown = ShownRect(items[i], screen);
-      if (!shown || shown->Intersection(digits->first).IsEmpty()) continue;
-      ++framesUnderATile;
-      EXPECT_GT(digits->second, i) << PathOf(items[i].drawable->GetNode()) << " after row " << row;
+    const bool announcing = Hud().CenterState() == PlayScoreUI::CenterTextType::StarPoint;
+    for (Part& part : parts) {
+      if (part.announcing != announcing) continue;
+      const auto drawn = DrawnAt(items, part.node, screen);
+      if (!drawn) continue;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!Within(items[i].drawable->GetNode(), Run()._useNoteParent.Get())) continue;
+        const auto shown = ShownRect(items[i], screen);
+        if (!shown || shown->Intersection(drawn->first).IsEmpty()) continue;
+        ++part.timesUnderATile;
+        EXPECT_GT(drawn->second, i) << part.name << " under " << PathOf(items[i].drawable->GetNode())
+                                    << " after row " << row;
+      }
     }
   }
-  EXPECT_GT(framesUnderATile, 0);
+  for (const Part& part : parts) EXPECT_GT(part.timesUnderATile, 0) << part.name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "screens/common/kit.h"
 #include "screens/ingame/ingame_scene.h"
@@ -9,6 +10,7 @@
 #include "screens/ingame/result/goods_bar.h"
 #include "screens/ingame/result/ingame_result_ui.h"
 #include "screens/ingame/result/level_up_popup_ui.h"
+#include "support/drawn_parts.h"
 #include "support/journey_test.h"
 
 namespace Melvo {
@@ -149,6 +151,55 @@ TEST_F(ResultJourney, ASongIsLikedRestartedAndFollowedByTheNext) {
                           "PlayMusic_Start PlayStart_Location=ResultPop_ReStart MusicIndex=2", kLoaded,
                           kStarted, HasSubstr("GetStarCount=1"),
                           "PlayMusic_Start PlayStart_Location=ResultPop_NextStage MusicIndex=4", kLoaded));
+}
+
+// Where the parts below these nodes are drawn, all together.
+std::optional<Rect> DrawnAt(std::span<const DrawItem> items, std::initializer_list<const Node*> parts,
+                            Vec2 screen) {
+  std::optional<Rect> drawn;
+  for (const DrawItem& item : items) {
+    if (std::ranges::none_of(parts, [&](const Node* part) {
+          return testing_support::Within(item.drawable->GetNode(), part);
+        })) {
+      continue;
+    }
+    if (const auto shown = testing_support::ShownRect(item, screen)) {
+      drawn = drawn ? Rect{glm::min(drawn->min, shown->min), glm::max(drawn->max, shown->max)} : *shown;
+    }
+  }
+  return drawn;
+}
+
+// Three crowns hang a ribbon over the card; the experience and the bonus gold fly into the counters above it
+// without passing over its ends.
+TEST_F(ResultJourney, TheGainsFlyClearOfTheBravoRibbon) {
+  for (const Int2 screen : {Int2(720, 1280), Int2(1080, 2340)}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", screen.x, screen.y));
+    host.device.screenSize = screen;
+    OpenSong(1, 5);
+    auto& result = *Scenes().ActiveRoot().GetInChildren<IngameResultUI>();
+    result.Open(
+        GameModeType::ClearMode, 0,
+        {.musicIndex = 1, .score = 640, .getStar = 3, .getCrown = 3, .getBonusPoint = 37, .getExp = 8});
+    const Node* ribbon = &result._bravoSkeleton->GetNode();
+    const Node* words = ribbon->Parent()->Find("Words");
+    const GoodsBar& bar = *result._goodsBar;
+    int framesWithBoth = 0;
+    while (!CanPress("IngameResultUI.OnClickLobby")) {
+      if (CanPress("SpeedUpChallengeUnlockPopupUI.OnClickClose")) {
+        Steps("press SpeedUpChallengeUnlockPopupUI.OnClickClose");
+      }
+      host.RunFrames(1);
+      const std::span<const DrawItem> items = CollectDrawItems();
+      const auto bravo = DrawnAt(items, {ribbon, words}, Vec2(screen));
+      const auto gains = DrawnAt(
+          items, {&bar._getExp.moveObject->GetNode(), &bar._getGold.moveObject->GetNode()}, Vec2(screen));
+      if (!bravo || !gains) continue;
+      ++framesWithBoth;
+      ASSERT_TRUE(bravo->Intersection(*gains).IsEmpty()) << "after " << framesWithBoth << " frames";
+    }
+    EXPECT_GT(framesWithBoth, 0);
+  }
 }
 
 TEST_F(ResultJourney, EveryTextFitsInEveryLanguage) {

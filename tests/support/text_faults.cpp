@@ -6,6 +6,7 @@
 
 #include "data/option_data_manager.h"
 #include "engine/ui/visible_graphics.h"
+#include "support/drawn_parts.h"
 #include "support/languages.h"
 #include "ui/text/common_text.h"
 
@@ -24,15 +25,6 @@ bool HoldsAKey(const std::string& text) {
 std::string WithoutBlanks(std::string text) {
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
   return text;
-}
-
-// Such as "Popups/Result/Score", to find the text in its template.
-std::string PathOf(const engine::Node& node) {
-  std::string path = node.name;
-  for (const engine::Node* parent = node.Parent(); parent; parent = parent->Parent()) {
-    path = parent->name + "/" + path;
-  }
-  return path;
 }
 
 }  // namespace

@@ -10,13 +10,13 @@ namespace {
 constexpr float kFaintAlpha = 0.3f;
 constexpr float kAlphaPerSecond = 6;
 
+}  // namespace
+
 Rect WorldBox(const BoxCollider& collider) {
   const Affine toWorld = collider.GetNode().LocalToWorld();
   const Rect box = collider.LocalBox();
   return {toWorld(box.min), toWorld(box.max)};
 }
-
-}  // namespace
 
 bool FieldShield::AcceptsHit(Vec2 localPoint) {
   const Camera* camera = GameModeInputManager::TouchCamera();

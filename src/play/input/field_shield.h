@@ -9,6 +9,9 @@ namespace Melvo::Mode::Zirize {
 
 class ZirizeGameMode;
 
+// What a collider covers in the world, where the hit tests look for it; its node is not turned.
+Rect WorldBox(const BoxCollider& collider);
+
 // Keeps the bare field from the touches on a control that lies on it, such as the pause button. Each touch
 // goes to what the player sees under the finger: a tile takes it, as anywhere on the field, and any other
 // touch is the control's, never the field's, where it would end the run. The control turns faint while a

@@ -1,3 +1,4 @@
+#include "engine/skeleton/skeleton_graphic.h"
 #include "reward_test.h"
 #include "screens/ingame/result/level_up_new_music_info_item.h"
 #include "screens/ingame/result/levelup_gauge_animation.h"
@@ -41,6 +42,42 @@ TEST_F(BonusBoxPopupTest, CreditsWhatItShowedWhenItClosesByItself) {
   EXPECT_THAT(shown, IsSupersetOf({"+" + std::to_string(gold), std::string("+3")}));
   EXPECT_EQ(player.Ruby, 23);
   EXPECT_THAT(reported, ElementsAre(gold));
+}
+
+// The pictures that fly out of the box while it opens.
+std::set<std::string> Thrown(SkeletonGraphic& box) {
+  std::set<std::string> thrown;
+  const std::span<const BonePose> pose = box.State()->Pose();
+  for (std::size_t i = 0; i < pose.size(); ++i) {
+    const int sprite = static_cast<int>(pose[i][BonePose::kSprite]);
+    if (box.Data()->bones[i].name.starts_with("loot") && pose[i][BonePose::kAlpha] > 0 && sprite >= 0) {
+      thrown.insert(box.Data()->spriteNames.at(sprite));
+    }
+  }
+  return thrown;
+}
+
+TEST_F(BonusBoxPopupTest, TheOpeningBoxThrowsOutWhatItGives) {
+  using enum BonusBoxRewardType;
+  tables.BONUSBOX_REWARDINFO.push_back({4, Ap, 2, 0, 0});
+  const std::vector<std::pair<std::vector<int>, std::set<std::string>>> cases{
+      {{1, 2}, {"common/coin"}},
+      {{1, 4}, {"common/coin", "common/ap"}},
+      {{3}, {"common/ruby"}},
+      {{4, 3, 2}, {"common/coin", "common/ap", "common/ruby"}}};
+  for (const auto& [rewards, icons] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(rewards));
+    tables.BONUSBOXINFO = {{1, BonusBoxType::Normal, rewards}};
+    Open({1, 1});
+    Press(kBoxTap);
+    std::set<std::string> thrown;
+    for (int frame = 0; frame < 120; ++frame) {
+      thrown.merge(Thrown(*popup->_bonusBoxAnimation));
+      Frames(1);
+    }
+    EXPECT_EQ(thrown, icons);
+    ASSERT_TRUE(RunToEnd());
+  }
 }
 
 TEST_F(BonusBoxPopupTest, EachTypeOfBoxIsOpenedAndCreditedInTurn) {

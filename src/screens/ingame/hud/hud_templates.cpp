@@ -1,5 +1,6 @@
 // The head-up display keeps to a strip along the top, which is far lower than a tile; and it passes behind
-// the tiles, so it never hides one. Only the score's outlined digits stay over them, to be read as they pass.
+// the tiles, so it never hides one. Only the score's outlined digits and the rimmed stars under them stay
+// over them, to be read as they pass.
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -56,7 +57,11 @@ void BuildCentre(PlayScoreUI& hud, Node& root) {
       Label(root, {.at = {0, kHudStripY}, .size = {432, 0}, .anchor = kTop, .style = kHeadline.In(kCream)});
   hud._playMsgText->outline = {kEspresso, 4};
   hud._announcementSkeleton = Figure(root, "announcement", {0, kAnnouncementY}, {}, kTop);
+  // The row of stars under the digits, which takes their place to announce each one won: its tray and glow
+  // pass behind the tiles, and the stars and crowns, drawn with a dark rim, stay over them like the digits.
+  hud._rankBackdrop = Figure(root, "rank_backdrop", {0, 0}, {}, kTop);
   hud._rankSkeleton = Figure(root, "rank", {0, 0}, {}, kTop);
+  DrawOverTheTiles(hud._rankSkeleton->GetNode());
 }
 
 TextCountAnimation& BuildSideCounter(Node& root, std::string_view icon) {

@@ -17,7 +17,7 @@ constexpr float kShortestAnnouncementSeconds = 1.4f;
 }  // namespace
 
 void PlayScoreUI::Init() {
-  _rankSkeleton->GetNode().SetActive(false);
+  ShowRank(false);
   _heldRank = "Star_0";
   ChangeCenterState(CenterTextType::Score, false);
   ActiveRightGroup(RightTextType::None);
@@ -30,15 +30,21 @@ void PlayScoreUI::Init() {
 
 void PlayScoreUI::PointAppearAction() {
   if (_gameMode == GameModeType::ClearMode || _gameMode == GameModeType::EndlessTileMode) {
-    _rankSkeleton->GetNode().SetActive(true);
+    ShowRank(true);
     PlayRank("Appear");
   } else if (_gameMode == GameModeType::SpeedUpChallengeMode) {
     _speedUpGroup->Appear();
   }
 }
 
+void PlayScoreUI::ShowRank(bool shown) {
+  _rankSkeleton->GetNode().SetActive(shown);
+  _rankBackdrop->GetNode().SetActive(shown);
+}
+
 void PlayScoreUI::PlayRank(std::string_view animation) {
   SkeletalAnimUtility::SetAnimation(_rankSkeleton, 0, animation, false);
+  SkeletalAnimUtility::SetAnimation(_rankBackdrop, 0, animation, false);
 }
 
 void PlayScoreUI::SetScore(int score, bool isAnimation) {

@@ -24,7 +24,8 @@ class PlayScoreUI : public CommonBehaviour, public IPlayScoreUI {
   enum class CenterTextType { None = 0, Score = 1, StarPoint = 2, Message = 3 };
   enum class RightTextType { None = 0, BonusPoint = 1, BonusBox = 2 };
 
-  Link<SkeletonGraphic> _rankSkeleton;          // the stars and crowns
+  Link<SkeletonGraphic> _rankSkeleton;          // the stars and crowns, over the tiles
+  Link<SkeletonGraphic> _rankBackdrop;          // their tray and their glow, behind the tiles, in step
   Link<SkeletonGraphic> _announcementSkeleton;  // of bonus time and of the phase change
   Link<Text> _playMsgText;
   Link<TextCountAnimation> _scoreTextCountAnimation;  // its node is shown and hidden with the score
@@ -64,6 +65,7 @@ class PlayScoreUI : public CommonBehaviour, public IPlayScoreUI {
  private:
   void Start() override { Init(); }
 
+  void ShowRank(bool shown);
   void PlayRank(std::string_view animation);
   void Announce(std::string_view animation, FXSound sound);
   void ShowRightGroupAWhile(RightTextType type);

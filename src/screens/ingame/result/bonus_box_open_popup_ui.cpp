@@ -49,6 +49,24 @@ Task BonusBoxOpenPopupUI::OpenAllGroups() {
   OnClickClose();
 }
 
+// What flies out of the opening box: pictures of what the group gives, or plain sparkles without a group.
+// They are chosen on a track of their own over the box's animations, such as "loot_ap_gold".
+void BonusBoxOpenPopupUI::ThrowOutLoot(const BonusBoxInfo* group) {
+  AnimationState* state = _bonusBoxAnimation ? _bonusBoxAnimation->State() : nullptr;
+  if (!state) return;
+  constexpr std::size_t kLootTrack = 1;
+  std::string loot = "loot";
+  using enum BonusBoxRewardType;
+  for (const auto& [type, name] : {std::pair{Ap, "_ap"}, {Gold, "_gold"}, {Ruby, "_ruby"}}) {
+    if (group && group->GetTotalReward(type) > 0) loot += name;
+  }
+  if (loot == "loot") {
+    state->SetEmptyAnimation(kLootTrack, 0);
+  } else {
+    state->SetAnimation(kLootTrack, loot, false);
+  }
+}
+
 Task BonusBoxOpenPopupUI::OpenGroup(BonusBoxInfo* group) {
   _currentBoxInfo = group;
   _centerRewardGroup->SetActive(false);
@@ -57,10 +75,12 @@ Task BonusBoxOpenPopupUI::OpenGroup(BonusBoxInfo* group) {
   _centerAnimationFade->GetNode().SetActive(true);
   _centerBonusBoxCountText->SetText(std::to_string(group->boxList.size()));
   SkeletalAnimUtility::SetAnimation(_bonusBoxAnimation, 0, "idle", true);
+  ThrowOutLoot(nullptr);
   Task tap = WaitForTap(_centerAnimationClickTriggerObject);
   co_await tap;
 
   SkeletalAnimUtility::SetAnimation(_bonusBoxAnimation, 0, "open", false);
+  ThrowOutLoot(group);
   SoundManagerEntryExtension::Play(FXSound::BonusBox_Open);
   co_await Seconds(_boxOpenDelay);
 

@@ -77,6 +77,7 @@ class BonusBoxOpenPopupUI : public DialogPopUp {
   void DateSetting(const std::vector<int>& boxIndexList);
   void UpdateIconGroup();
   void CenterRewardUpdate(const BonusBoxInfo& group);
+  void ThrowOutLoot(const BonusBoxInfo* group);
 
   Task OpenAllGroups();
   Task OpenGroup(BonusBoxInfo* group);

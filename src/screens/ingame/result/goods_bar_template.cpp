@@ -8,10 +8,12 @@ using namespace kit;
 
 constexpr float kCounterWidth = 248;
 
+// Just under its counter, into which it rises; low and thin, so that it keeps above what a result hangs below
+// the bar, such as the ribbon of three crowns.
 GoodsBar::GainLabel BuildGainLabel(Node& counter, Color color) {
-  Node& start = Group(counter, "Gain", {.at = {24, -64}, .size = {0, 0}});
-  Node& label = Group(start, "Label", {.size = {136, 56}, .hidden = true});
-  Plate(label, {.color = color, .radius = 28});
+  Node& start = Group(counter, "Gain", {.at = {24, -52}, .size = {0, 0}});
+  Node& label = Group(start, "Label", {.size = {136, 40}, .hidden = true});
+  Plate(label, {.color = color, .radius = 20});
   return {label.Add<CanvasGroup>(), Label(label, {.size = {112, 0}})};
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kRankPlace{0, 272};
+constexpr Vec2 kRankPlace{0, 256};
+// The ribbon of three crowns hangs over the crowns, clear of the gains that fly into the bar above it.
+constexpr float kBravoY = 432;
 
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
@@ -60,8 +62,8 @@ void BuildBravo(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "Bravo");
   result._bravoGroupObject = group;
   Figure(group, "confetti", {0, 0}, "idle");
-  result._bravoSkeleton = Figure(group, "result_bravo", {0, 472});
-  Node& words = Group(group, "Words", {.at = {0, 472}, .size = {0, 0}});
+  result._bravoSkeleton = Figure(group, "result_bravo", {0, kBravoY});
+  Node& words = Group(group, "Words", {.at = {0, kBravoY}, .size = {0, 0}});
   words.Add<PopIn>(0.0f);
   Label(words, {.at = {0, 12}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
 }
