@@ -94,6 +94,22 @@ TEST_F(PackTest, TextsAreMergedIntoNineLanguages) {
   EXPECT_THAT(rows(output->FindResource("CSVData/Language.csv")), ElementsAre(_, _, Contains("확인")));
 }
 
+// Both Chinese scripts set an aside, such as the cause behind a message, in full-width brackets.
+TEST(GameTexts, TheChineseTextsUseFullWidthBrackets) {
+  int read = 0;
+  for (const std::string& name : ListFiles(testing_support::SourceDir() / "assets/texts")) {
+    Melvo::CSVLoaderBase loader;
+    loader.callback = [&](Melvo::CSVFields cells) {
+      for (std::size_t column = 3; column < std::min<std::size_t>(cells.size(), 5); ++column) {
+        EXPECT_EQ(cells[column].find_first_of("()"), std::string_view::npos) << name << " " << cells[0];
+        ++read;
+      }
+    };
+    loader.Load(AsText(ReadFile(testing_support::SourceDir() / "assets/texts" / name).value()));
+  }
+  EXPECT_GT(read, 100);
+}
+
 TEST_F(PackTest, TheSameSourcesGiveTheSameBytesWhateverTheCacheHolds) {
   const auto folder = dataFolder.Path() / "server";
   const auto publish = [&] { return Publish(MakeServerFolder(*Pack(), kKey), folder); };

@@ -15,8 +15,8 @@ inline constexpr float kJudgementLineY = -6.4f;
 // below them, passes behind the tiles, at this order and just below it. A background goes on the background
 // layer, and popups on the forward layer.
 inline constexpr int kUnderTilesOrder = -25;
-// Only what must be read while tiles pass, thin and outlined, is drawn over them: the score's digits and the
-// points that ride on a hold tile.
+// Only what must be read while tiles pass, thin and outlined, is drawn over them: the score's digits, the
+// stars and crowns under them, and the points that ride on a hold tile.
 inline constexpr int kOverTilesOrder = 0;
 
 // The screens around the field, which the scene builds first.
