@@ -129,18 +129,17 @@ int OpensDuring(const std::filesystem::path& file, const std::function<void()>& 
 
 TEST_F(FetchTest, AFileIsOpenedOnceUnderTheNameThatItsAddressEncodes) {
   // A name that looks encoded already is decoded once, and no more.
-  const std::pair<const char*, const char*> files[] = {{"a b#?.csv", "blank"}, {"a%20b.csv", "percent"}};
+  const std::pair<const char*, std::string_view> files[] = {{"a b#?.csv", "blank"}, {"a%20b.csv", "percent"}};
   for (const auto& [name, text] : files) ASSERT_FALSE(ReplaceFile(dataFolder.Path() / name, AsBytes(text)));
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     const std::filesystem::path file = dataFolder.Path() / name;
-    EXPECT_EQ(OpensDuring(file,
-                          [&] {
-                            const Fetch fetch(FileUrl(file));
-                            EXPECT_EQ(fetch.Text(), text);
-                            EXPECT_EQ(fetch.Progress(), 1);
-                          }),
-              1);
+    const int opens = OpensDuring(file, [&] {
+      const Fetch fetch(FileUrl(file));
+      EXPECT_EQ(fetch.Text(), text);
+      EXPECT_EQ(fetch.Progress(), 1);
+    });
+    EXPECT_EQ(opens, 1);
   }
 }
 
@@ -216,7 +215,7 @@ TEST(Url, FindsTheServerOfAnAddressInAnyCase) {
       {"host/x", ""},
   };
   for (const auto& [url, host] : cases) EXPECT_EQ(HostOf(url), host) << url;
-  const std::pair<const char*, const char*> ports[] = {
+  const std::pair<const char*, std::string_view> ports[] = {
       {"https://user:pw@host:8080/x", "8080"},
       {"http://[::1]:0/", "0"},
       {"http://[::1]/", ""},
