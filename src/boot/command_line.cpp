@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
+constexpr int kLargestPort = 65535;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Int2 ParseSize(std::string_view text) {
   const auto side = [](std::string_view digits) {
@@ -22,14 +25,24 @@ Int2 ParseSize(std::string_view text) {
   return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
 }
 
-// The scheme may come in any case. An address without a server would only fail at the first download.
+// The scheme may come in any case. An address that could never work would only fail at the first download,
+// and be taken for the connection there.
 std::string ParseContentUrl(std::string_view text) {
+  // Not echoed: a control character would work on the terminal.
+  if (engine::HoldsBlankOrControl(text))
+    throw std::runtime_error("--content-url must hold no blank or control character; write a blank as %20");
   std::string url = engine::WithLowerCaseScheme(text);
   const bool web = url.starts_with("http://") || url.starts_with("https://");
   if (!web && !url.starts_with("file://"))
     throw std::runtime_error("--content-url must be an http, https or file address");
   if (web && engine::HostOf(url).empty())
     throw std::runtime_error(fmt::format("--content-url {} names no server", text));
+  if (const std::string_view port = engine::PortOf(url); !port.empty()) {
+    const int number = ParsingExtensions::TryParse<int>(port).value_or(0);
+    if (number < 1 || number > kLargestPort || !std::ranges::all_of(port, IsDigit))
+      throw std::runtime_error(
+          fmt::format("--content-url {} names no port from 1 to {}", text, kLargestPort));
+  }
   return url;
 }
 

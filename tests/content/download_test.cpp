@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/seams.h"
 #include "content/bundles/asset_bundle_utility.h"
 #include "content/content_test.h"
@@ -237,6 +239,16 @@ TEST_F(DownloadTest, AnotherServerMayBeAFolder) {
   Settings::Instance().Set("bundleServers.Quorv_DEV", FileUrl(serverFolder.Path()) + "/");
   AssetBundleUtility::SetBundleServer(BundleServerType::Quorv_DEV);
   Finish(Manager().ManifestFileInfoDownLoad(noteError));
+
+  // The file's name in an error names the bundle already.
+  const std::filesystem::path bundle = ServerFile("zirizemode"), kept = ServerFile("kept");
+  std::filesystem::rename(bundle, kept);
+  ASSERT_EQ(mkfifo(bundle.c_str(), 0600), 0);
+  EXPECT_FALSE(Download(allBundles));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(bundle.string() + ": Not a regular file"));
+  std::filesystem::remove(bundle);
+  std::filesystem::rename(kept, bundle);
+
   EXPECT_TRUE(Download(allBundles));
   EXPECT_THAT(server.TakeRequests(), IsEmpty());
   EXPECT_EQ(AssetBundleUtility::GetBundleServerURL(BundleServerType::Max), "");

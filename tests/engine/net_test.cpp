@@ -1,8 +1,13 @@
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <functional>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -89,12 +94,52 @@ TEST_F(FetchTest, StopsReadingAsSoonAsTheBodyPassesItsBound) {
 TEST_F(FetchTest, AFileAddressNeverWaitsOnWhatIsNotAFile) {
   const std::filesystem::path pipe = dataFolder.Path() / "pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  for (const auto& path : {pipe, dataFolder.Path()}) {
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {pipe, "Not a regular file"},
+      {dataFolder.Path(), "Is a directory"},
+      {dataFolder.Path() / "missing", "No such file or directory"},
+  };
+  for (const auto& [path, cause] : cases) {
     SCOPED_TRACE(path);
     const std::string address = WithLowerCaseScheme("FILE" + FileUrl(path).substr(4));
     const Fetch fetch(address, 8, 200ms);
-    EXPECT_EQ(fetch.Error(), path.string() + ": Not a regular file");
+    EXPECT_EQ(fetch.Error(), path.string() + ": " + cause);
     EXPECT_THAT(fetch.Body(), IsEmpty());
+  }
+}
+
+// How often the file is opened, as the system saw it, while `use` runs.
+int OpensDuring(const std::filesystem::path& file, const std::function<void()>& use) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  // Two opens in a row would be told as one, but never with a close between them.
+  EXPECT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE), 0);
+  use();
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+    for (const char* at = events; at < events + size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      opens += (event->mask & IN_OPEN) != 0;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  return opens;
+}
+
+TEST_F(FetchTest, AFileIsOpenedOnceUnderTheNameThatItsAddressEncodes) {
+  // A name that looks encoded already is decoded once, and no more.
+  const std::pair<const char*, std::string_view> files[] = {{"a b#?.csv", "blank"}, {"a%20b.csv", "percent"}};
+  for (const auto& [name, text] : files) ASSERT_FALSE(ReplaceFile(dataFolder.Path() / name, AsBytes(text)));
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = dataFolder.Path() / name;
+    const int opens = OpensDuring(file, [&] {
+      const Fetch fetch(FileUrl(file));
+      EXPECT_EQ(fetch.Text(), text);
+      EXPECT_EQ(fetch.Progress(), 1);
+    });
+    EXPECT_EQ(opens, 1);
   }
 }
 
@@ -109,14 +154,25 @@ TEST_F(FetchTest, AWorkerThatTheSystemHoldsIsLeftAtItsStallLimit) {
     close(holder);
     GTEST_SKIP() << "this system gives no leases: " << std::strerror(errno);
   }
+  // Far longer than a fetch may take to be left, far shorter than the system would hold it.
+  constexpr auto kHeld = 5s;
+  std::mutex mutex;
+  std::condition_variable_any never;
+  std::jthread letGo([&](std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    never.wait_for(lock, stop, kHeld, [] { return false; });
+    fcntl(holder, F_SETLEASE, F_UNLCK);
+  });
+  const auto start = std::chrono::steady_clock::now();
   {
     const Fetch fetch(FileUrl(file), 200ms);
     ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
     EXPECT_EQ(fetch.Error(), "No answer for 0.2 seconds");
     EXPECT_THAT(fetch.Body(), IsEmpty());
-    // Leaving it does not wait for the system either.
   }
-  fcntl(holder, F_SETLEASE, F_UNLCK);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kHeld) << "leaving the fetch waited for the system";
+  letGo.request_stop();
+  letGo.join();
   close(holder);
   std::signal(SIGIO, kept);
 }
@@ -129,6 +185,18 @@ TEST(Url, EncodesAndScreensAddresses) {
   }
   for (const char* url : {"", "http://", "file:///etc/passwd", "--help", " http://a", "http://a\nb"}) {
     EXPECT_FALSE(IsWebOrMarketUrl(url)) << url;
+  }
+}
+
+TEST(Url, FindsBlanksAndControlCharactersInAnyScript) {
+  for (const char* text : {"a b", "a\tb", "\x1B[2J", "a\x7F",
+                           "a\xC2\x9B"
+                           "2J",
+                           "a\xC2\x80", "\n"}) {
+    EXPECT_TRUE(HoldsBlankOrControl(text)) << text;
+  }
+  for (const char* text : {"", "http://a.example/%20x", "file:///음악/", "a\xC2\xA0", "\xC2"}) {
+    EXPECT_FALSE(HoldsBlankOrControl(text)) << text;
   }
 }
 
@@ -147,6 +215,17 @@ TEST(Url, FindsTheServerOfAnAddressInAnyCase) {
       {"host/x", ""},
   };
   for (const auto& [url, host] : cases) EXPECT_EQ(HostOf(url), host) << url;
+  const std::pair<const char*, std::string_view> ports[] = {
+      {"https://user:pw@host:8080/x", "8080"},
+      {"http://[::1]:0/", "0"},
+      {"http://[::1]/", ""},
+      {"http://host:/", ""},
+      {"HTTP://host:99999?q=:1", "99999"},
+      {"file:///a:1/", ""},
+  };
+  for (const auto& [url, port] : ports) EXPECT_EQ(PortOf(url), port) << url;
+  EXPECT_TRUE(IsFileUrl("FiLe:///srv/"));
+  EXPECT_FALSE(IsFileUrl("http://file:80/"));
   EXPECT_EQ(WithLowerCaseScheme("HtTpS://Host/A"), "https://Host/A");
   EXPECT_EQ(WithLowerCaseScheme("no scheme"), "no scheme");
 }

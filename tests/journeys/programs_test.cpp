@@ -126,8 +126,8 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive in_vain.txt",
        "in_vain.txt:2: press Nobody.Home: gave up after 60 s; scene Lobby, showing ["},
       {"zirize-drive --content-url file:///nonexistent/ lobby.txt",
-       "scene Title, showing [OK | The game data could not be loaded. Check your connection and restart. "
-       "(Couldn't open file /nonexistent/Linux/PreferenceData.csv)"},
+       "scene Title, showing [OK | The game data could not be read. Check the content folder and restart. "
+       "(/nonexistent/Linux/PreferenceData.csv: No such file or directory)"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
 
@@ -587,8 +587,8 @@ TEST_F(Starts, APipeInTheContentFolderEndsTheStartAndTheQuitIsPrompt) {
   const std::string url = engine::FileUrl(folder.Path() / "served");
   Write("lobby.txt", kToTheLobby);
   ExpectOneLineFailure(fmt::format("zirize-drive --content-url {} lobby.txt", url),
-                       fmt::format("scene Title, showing [OK | The game data could not be loaded. Check your "
-                                   "connection and restart. ({}: Not a regular file)",
+                       fmt::format("scene Title, showing [OK | The game data could not be read. Check the "
+                                   "content folder and restart. ({}: Not a regular file)",
                                    pipe.string()));
 
   const VirtualDisplay display;
@@ -630,10 +630,25 @@ TEST_F(Starts, AJournalFarLargerThanTheMemoryIsCutFromItsEnd) {
               AllOf(StartsWith("{\"event\":\"kept\"}\n"), HasSubstr("\"Lobby\"")));
 }
 
-TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndMustNameAServer) {
+TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndIsRefusedWhereItCouldNeverWork) {
   for (const char* address : {"http://", "HTTPS://:8080/Linux"}) {
     ExpectOneLineFailure(fmt::format("zirize --content-url {}", address),
                          fmt::format("zirize: --content-url {} names no server", address));
+  }
+  for (const char* address :
+       {"http://host:0/", "https://[::1]:65536/", "http://host:8o/", "http://host:-1/"}) {
+    ExpectOneLineFailure(fmt::format("zirize --content-url '{}'", address),
+                         fmt::format("zirize: --content-url {} names no port from 1 to 65535", address));
+  }
+  // Given by the shell's printf, as a terminal could not show them: none is shown back.
+  for (const char* address : {"file:///my content/", "http://host/\\tLinux", "http://host/\\033[2J",
+                              "http://host/\\302\\2332J", "http://host/\\177"}) {
+    SCOPED_TRACE(address);
+    const Process::End end =
+        Process(folder, fmt::format("zirize --content-url \"$(printf '{}')\"", address)).Wait();
+    EXPECT_NE(end.status, 0);
+    EXPECT_EQ(end.output,
+              "zirize: --content-url must hold no blank or control character; write a blank as %20\n");
   }
   Write("lobby.txt", kToTheLobby);
   const std::string upper = "FILE" + engine::FileUrl(BuildDir() / "content").substr(4);

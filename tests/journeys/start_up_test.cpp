@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/common_utility.h"
 #include "app/game_manager.h"
 #include "audio/sound_manager.h"
@@ -11,6 +13,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/files.h"
+#include "engine/net/url.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/title/login_manager.h"
@@ -18,6 +21,7 @@
 #include "support/content_server.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
+#include "support/languages.h"
 #include "support/listening.h"
 
 namespace Melvo {
@@ -185,6 +189,29 @@ TEST_F(StartUp, AnOldVersionLeadsToTheStoreAndToNothingElse) {
 TEST_F(StartUp, AMissingServerEndsInTheErrorBox) {
   options.contentUrl = ContentServer(served.Path()).Url();
   ExpectRefusal("could not be loaded");
+}
+
+TEST_F(StartUp, AContentFolderIsToldAsTheFolderInEveryLanguage) {
+  // As deep as a player's folder may be, and with blanks in it.
+  const fs::path folder = served.Path() / "games/zirize/the content as it was packed";
+  fs::create_directories(folder);
+  fs::rename(served.Path() / "Linux", folder / "Linux");
+  const fs::path pipe = folder / "Linux/font";
+  fs::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  options.contentUrl = engine::FileUrl(folder);
+  for (const LanguageType type : kShownLanguages) {
+    SCOPED_TRACE(LanguageName(type));
+    language = type;
+    Launch();
+    Steps(fmt::format("until text {}: Not a regular file\nwait 1", pipe.string()));
+    EXPECT_EQ(Shows("Check the content folder"), type == LanguageType::English);
+    EXPECT_FALSE(Shows("connection"));
+    ExpectEveryTextToFit();
+    Steps(fmt::format("shot content_folder_{}.png\npress MessageBox.ClickConfirmBtn\nwait 0.5",
+                      LanguageName(type)));
+    EXPECT_TRUE(HasQuit());
+  }
 }
 
 TEST_F(StartUp, NothingIsFetchedAfterAFailedStep) {

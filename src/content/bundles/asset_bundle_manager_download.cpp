@@ -144,7 +144,11 @@ TaskOf<std::optional<std::string>> AssetBundleManager::FetchBundle(std::string b
     if (!GameManager::NetworkState().IsOnLine()) co_return "Network NotReachable";
     co_await NextFrame();
   }
-  if (!fetch.Error().empty()) co_return fetch.Error() + " " + bundleName;
+  if (!fetch.Error().empty()) {
+    // A folder's error names the file, and so the bundle already.
+    if (IsFileUrl(AssetBundleUtility::BundleServerURL())) co_return fetch.Error();
+    co_return fetch.Error() + " " + bundleName;
+  }
   if (fetch.Body().empty()) co_return "Not Found Bundle : " + bundleName;
 
   const std::optional<std::string> error = _cache.Store(name, fetch.Body(), hash);

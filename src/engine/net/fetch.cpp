@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <future>
+#include <span>
 #include <stop_token>
 #include <thread>
 
+#include "engine/assets/files.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/runtime.h"
 
@@ -23,6 +26,8 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr long kMostRedirects = 8;
 constexpr int kStallCheckMilliseconds = 100;
+// A file is read in pieces of this size, each of which shows as progress.
+constexpr std::size_t kFileReadBytes = 256 << 10;
 // Bounds the wait of one IsDone when the game's clock has leapt.
 constexpr std::chrono::milliseconds kLongestPacingWait{50};
 // How long a destroyed fetch waits for its worker to end before leaving it behind.
@@ -38,34 +43,49 @@ struct CurlLibrary {
   }
 };
 
+void StartCurl() { static const CurlLibrary library; }
+
 double GameClock() { return Runtime::CurrentOrNull() ? Runtime::Current().RealTimeSinceStart() : 0; }
 
 std::string StallError(std::chrono::milliseconds limit) {
   return fmt::format("No answer for {:g} seconds", std::chrono::duration<double>(limit).count());
 }
 
-// The library opens a file and waits there as long as the system makes it, which is for ever for a pipe
-// without a writer. A pipe, a device or a folder is therefore refused first, by a look that never waits.
-std::string RefuseWhatIsNotAFile(const std::string& url) {
+std::string TooLongError(std::int64_t mostBytes) { return fmt::format("Answer over {} bytes", mostBytes); }
+
+// What a file address names, decoded as the library decodes a path ("%20" is a blank).
+struct FileAddress {
+  std::filesystem::path path;
+  std::string error;  // for an address whose path cannot be decoded
+};
+
+// None for any other address, and for one that the library rejects, which it then names in its own words.
+std::optional<FileAddress> FileAddressOf(const std::string& url) {
+  StartCurl();
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> address(curl_url(), curl_url_cleanup);
   char* scheme = nullptr;
-  char* path = nullptr;
   if (curl_url_set(address.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(address.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
-    return {};
+    return std::nullopt;
   const bool isFile = strcasecmp(scheme, "file") == 0;
   curl_free(scheme);
-  if (!isFile || curl_url_get(address.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) return {};
-  const std::string name = path;
+  if (!isFile) return std::nullopt;
+  char* path = nullptr;
+  if (const CURLUcode status = curl_url_get(address.get(), CURLUPART_PATH, &path, CURLU_URLDECODE))
+    return FileAddress{.error = fmt::format("{}: {}", url, curl_url_strerror(status))};
+  FileAddress file{.path = path};
   curl_free(path);
+  return file;
+}
 
-  const int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  // What cannot be opened at all, the library names in its own words.
-  if (file < 0) return {};
-  struct stat status;
-  const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-  close(file);
-  return regular ? std::string() : name + ": Not a regular file";
+// Another holds a lease on the file, and the system lets an open wait until the holder lets go or the lease
+// is broken, as it would on a network mount that no longer answers. The worker waits there, and the fetch
+// leaves it at its stall limit.
+std::error_code OpenLeasedFile(FileDescriptor& file, const std::filesystem::path& path, struct stat& status) {
+  if (!file.Open(path, O_RDONLY | O_NOCTTY) || fstat(file.Number(), &status) != 0)
+    return {errno, std::generic_category()};
+  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  return S_ISREG(status.st_mode) ? std::error_code() : NotARegularFile();
 }
 
 }  // namespace
@@ -76,18 +96,18 @@ std::string RefuseWhatIsNotAFile(const std::string& url) {
 class Fetch::Transfer {
  public:
   Transfer(const std::string& url, std::int64_t mostBytes, std::chrono::milliseconds stallLimit)
-      : stallLimit(stallLimit), url_(url), mostBytes_(mostBytes) {
-    static const CurlLibrary library;
-    multi_.reset(curl_multi_init());
-    easy_.reset(curl_easy_init());
-    Configure(url);
+      : stallLimit(stallLimit), file_(FileAddressOf(url)), mostBytes_(mostBytes) {
+    if (!file_) {
+      multi_.reset(curl_multi_init());
+      easy_.reset(curl_easy_init());
+      Configure(url);
+    }
     finished = promise_.get_future();
   }
 
   // On the worker thread.
   void Work() {
-    error = RefuseWhatIsNotAFile(url_);
-    if (error.empty()) error = Run(stop.get_token());
+    error = file_ ? ReadLocalFile(stop.get_token()) : Run(stop.get_token());
     if (error.empty()) {
       progress = 1;
     } else {
@@ -115,7 +135,8 @@ class Fetch::Transfer {
   void Configure(const std::string& url) {
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A file is read by the worker itself, which opens it once and never waits on what is not a file.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
@@ -166,14 +187,43 @@ class Fetch::Transfer {
     return curl_multi_strerror(status);
   }
 
+  // Answers the error text, which names the file.
+  std::string ReadLocalFile(const std::stop_token& stop) {
+    if (!file_->error.empty()) return file_->error;
+    const auto failure = [this](std::error_code error) {
+      return fmt::format("{}: {}", file_->path.string(), error.message());
+    };
+    FileDescriptor file;
+    struct stat status;
+    std::error_code error = OpenRegularFile(file, file_->path, O_RDONLY, status);
+    if (error == std::errc::resource_unavailable_try_again) error = OpenLeasedFile(file, file_->path, status);
+    if (error) return failure(error);
+    if (IsPastLimit(status.st_size)) return TooLongError(mostBytes_);
+    try {
+      body.resize(status.st_size);
+    } catch (const std::bad_alloc&) {
+      return failure(std::make_error_code(std::errc::not_enough_memory));
+    }
+    for (std::size_t done = 0; done < body.size();) {
+      if (stop.stop_requested()) return "Abandoned";
+      if (HasStalled()) return StallError(stallLimit);
+      const std::size_t count = std::min(kFileReadBytes, body.size() - done);
+      if ((error = ReadAt(file, done, std::span(body).subspan(done, count)))) return failure(error);
+      done += count;
+      lastByte = RealClock::now().time_since_epoch().count();
+      progress = static_cast<float>(done) / body.size();
+    }
+    return {};
+  }
+
   std::string Describe(CURLcode result) const {
     if (result == CURLE_OK) return {};
-    if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) return fmt::format("Answer over {} bytes", mostBytes_);
+    if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) return TooLongError(mostBytes_);
     return errorDetail_[0] ? errorDetail_ : curl_easy_strerror(result);
   }
 
   std::promise<void> promise_;
-  const std::string url_;
+  const std::optional<FileAddress> file_;
   const std::int64_t mostBytes_;
   bool tooLong_ = false;
   char errorDetail_[CURL_ERROR_SIZE] = {};

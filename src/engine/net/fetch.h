@@ -24,7 +24,8 @@ class Fetch {
   static constexpr std::int64_t kNoByteLimit = std::numeric_limits<std::int64_t>::max();
 
   // Fails once `stallLimit` of real time passes without a byte, even where the system holds its thread. A
-  // file address must name a regular file, which is opened without waiting.
+  // file address must name a regular file, which is opened once and without waiting on what is not one;
+  // its errors name the file.
   explicit Fetch(const std::string& url, std::chrono::milliseconds stallLimit = kStallLimit);
   // Also fails, without reading on, as soon as the body is announced or found to be longer than `mostBytes`,
   // so that a hostile answer cannot fill the memory.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/asset_names.h"
 
@@ -20,6 +21,22 @@ std::string Encode(std::string_view text, std::string_view keptMarks) {
     }
   }
   return encoded;
+}
+
+// The server's name and its port, which follows the last ':' but is empty without one, in an address with
+// "://".
+std::pair<std::string_view, std::string_view> ServerOf(std::string_view url) {
+  constexpr std::string_view kAfterScheme = "://";
+  const std::size_t schemeEnd = url.find(kAfterScheme);
+  if (schemeEnd == url.npos) return {};
+  std::string_view authority = url.substr(schemeEnd + kAfterScheme.size());
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const std::size_t at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
+  // An IPv6 address is in brackets and full of ':'.
+  const std::size_t bracket = authority.rfind(']');
+  const std::size_t colon = authority.rfind(':');
+  if (colon == authority.npos || (bracket != authority.npos && colon < bracket)) return {authority, {}};
+  return {authority.substr(0, colon), authority.substr(colon + 1)};
 }
 
 }  // namespace
@@ -42,25 +59,28 @@ bool IsWebOrMarketUrl(std::string_view url) {
 
 bool IsWebUrl(std::string_view url) { return IsWebOrMarketUrl(url) && LowerCase(url).starts_with("http"); }
 
+bool IsFileUrl(std::string_view url) { return LowerCase(url.substr(0, 5)) == "file:"; }
+
 std::string WithLowerCaseScheme(std::string_view url) {
   const std::size_t colon = url.find(':');
   if (colon == url.npos) return std::string(url);
   return LowerCase(url.substr(0, colon)) + std::string(url.substr(colon));
 }
 
-std::string_view HostOf(std::string_view url) {
-  constexpr std::string_view kAfterScheme = "://";
-  const std::size_t schemeEnd = url.find(kAfterScheme);
-  if (schemeEnd == url.npos) return {};
-  std::string_view authority = url.substr(schemeEnd + kAfterScheme.size());
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  if (const std::size_t at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
-  // A port follows the last ':', but an IPv6 address is in brackets and full of them.
-  const std::size_t bracket = authority.rfind(']');
-  const std::size_t colon = authority.rfind(':');
-  if (colon != authority.npos && (bracket == authority.npos || colon > bracket))
-    authority.remove_suffix(authority.size() - colon);
-  return authority;
+std::string_view HostOf(std::string_view url) { return ServerOf(url).first; }
+
+std::string_view PortOf(std::string_view url) { return ServerOf(url).second; }
+
+bool HoldsBlankOrControl(std::string_view text) {
+  // U+0080 to U+009F, in UTF-8.
+  const auto isWideControl = [](std::string_view rest) {
+    return rest.size() > 1 && rest[0] == '\xC2' && static_cast<unsigned char>(rest[1]) <= 0x9F;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c <= ' ' || c == 0x7F || isWideControl(text.substr(i))) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "app/common_utility.h"
 #include "audio/sound_manager.h"
 #include "content/bundles/asset_bundle_manager.h"
+#include "content/bundles/asset_bundle_utility.h"
 #include "content/bundles/bundle_cache.h"
 #include "content/resource_load.h"
 #include "data/rules/language_utility.h"
@@ -83,6 +84,9 @@ void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
     return GiveUp(LanguageUtility::GetDescription("STORAGE_FULL_ERR"));
   if (errorMsg.starts_with(kWriteFailError))
     return GiveUp(LanguageUtility::GetDescriptionFormat("CONTENT_WRITE_ERR", errorMsg));
+  // Content in a folder on this machine fails by what is in the folder.
+  if (IsFileUrl(AssetBundles::AssetBundleUtility::BundleServerURL()))
+    return GiveUp(LanguageUtility::GetDescriptionFormat("CONTENT_FOLDER_ERR", errorMsg));
   GiveUp(LanguageUtility::GetDescriptionFormat("MSG_NETWORK_ERR_1", errorMsg));
 }
 
