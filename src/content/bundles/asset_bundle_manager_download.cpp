@@ -16,6 +16,7 @@ namespace {
 using namespace AssetBundles;
 
 constexpr char kNoManifest[] = "Manifest Download Fail";
+
 std::string AddressOf(std::string_view fileName) {
   return fmt::format("{}{}/{}", AssetBundleUtility::BundleServerURL(), AssetBundleUtility::GetPlatformName(),
                      PercentEncodePath(fileName));
