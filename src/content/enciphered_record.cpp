@@ -5,14 +5,20 @@
 
 namespace Melvo {
 
-std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::error_code& error) {
-  engine::Bytes file = engine::ReadFile(path, error);
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes,
+                                                std::error_code& error) {
+  engine::Bytes file = engine::ReadFile(path, error, mostBytes);
+  // No such file was ever written: whatever made it so long, it is not one.
+  if (error == std::errc::file_too_large) {
+    error.clear();
+    return std::nullopt;
+  }
   return error ? std::nullopt : EncryptionUtility::DecryptData(std::move(file), EncryptType::File);
 }
 
-std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path) {
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes) {
   std::error_code ignored;
-  return ReadEncipheredFile(path, ignored);
+  return ReadEncipheredFile(path, mostBytes, ignored);
 }
 
 std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -11,22 +12,25 @@
 namespace Melvo {
 
 // The deciphered content of any such file, whatever it holds. None with `error` set when the file cannot be
-// read, and with `error` clear when it was read whole but does not decipher.
-std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::error_code& error);
-std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path);
+// read, and with `error` clear when it is damaged: read whole but not deciphered, or longer than
+// `mostBytes`, of which nothing is then read.
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes,
+                                                std::error_code& error);
+std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes);
 [[nodiscard]] std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text);
 
 // None when the file is missing, cannot be read or is damaged, as ReadEncipheredFile tells apart. The file
 // is left as it is.
 template <engine::JsonRecord T>
-std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path, std::error_code& error) {
-  const std::optional<engine::Bytes> text = ReadEncipheredFile(path, error);
+std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path, std::uintmax_t mostBytes,
+                                      std::error_code& error) {
+  const std::optional<engine::Bytes> text = ReadEncipheredFile(path, mostBytes, error);
   return text ? engine::FromJson<T>(engine::AsText(*text)) : std::nullopt;
 }
 template <engine::JsonRecord T>
-std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path) {
+std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path, std::uintmax_t mostBytes) {
   std::error_code ignored;
-  return ReadEncipheredRecord<T>(path, ignored);
+  return ReadEncipheredRecord<T>(path, mostBytes, ignored);
 }
 
 template <engine::JsonRecord T>

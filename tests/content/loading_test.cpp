@@ -1,3 +1,4 @@
+#include "content/bundles/server_layout.h"
 #include "content/content_test.h"
 #include "content/csv/csv_utility.h"
 #include "content/encryption_utility.h"
@@ -117,6 +118,45 @@ TEST_F(LoadingTest, MutatedRecordsAreReadOrDeleted) {
     info.GetBundleFileSize(allBundles);
   }
   EXPECT_THAT(deleted, AllOf(Gt(0), Lt(200)));
+}
+
+TEST_F(LoadingTest, FilesPastTheirBoundsAreDamaged) {
+  const std::filesystem::path hashes = dataFolder.Path() / "bundleInfo.data",
+                              sizes = dataFolder.Path() / "bundlefileInfo.data";
+  const std::pair<std::filesystem::path, std::uintmax_t> records[] = {
+      {hashes, AssetBundleInfo::kMostHashRecordBytes}, {sizes, AssetBundles::kMostUnlistedBytes}};
+  std::vector<std::string> plain;
+  for (const auto& [file, most] : records) {
+    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file), EncryptType::File)));
+  }
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over);
+    // Blanks make the longest cipher text within the bound, or the shortest past it: one block more.
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::uintmax_t blocks = records[i].second / 16 + over;
+      std::string padded = plain[i];
+      padded.resize((blocks - 1) * 16, ' ');
+      Enciphered(records[i].first, AsBytes(padded));
+      ASSERT_EQ(std::filesystem::file_size(records[i].first), blocks * 16);
+    }
+    const AssetBundleInfo info;
+    EXPECT_EQ(info.GetBundleHash("csvdata").IsValid(), !over);
+    EXPECT_EQ(info.GetBundleFileSize("csvdata") > 0, !over);
+    EXPECT_EQ(FileExists(hashes), !over);
+    EXPECT_EQ(FileExists(sizes), !over);
+  }
+
+  // A bundle's bound is its size on the list.
+  const std::int64_t size = std::filesystem::file_size(CacheFile("zirizemode"));
+  for (const std::int64_t listed : {size, size - 1}) {
+    SCOPED_TRACE(listed);
+    BundleFileInfo list;
+    list._bundleFileinfoList = {{"zirizemode", listed}};
+    Enciphered(sizes, AsBytes(ToJson(list, engine::JsonStyle::Indented)));
+    StartGame();
+    EXPECT_EQ(Text("ZirizeMode", "ZirizeMode/a.bytes"), listed == size ? "chart a" : "(null)");
+    EXPECT_EQ(FileExists(CacheFile("zirizemode")), listed == size);
+  }
 }
 
 TEST_F(LoadingTest, FollowsTheManifestsVariantsAndDependencies) {

@@ -237,6 +237,26 @@ TEST_F(SaveFileTest, DamagedOnesAreAllKeptAndThePlayerStartsAfresh) {
   EXPECT_EQ(Contents(path.string() + ".damaged"), "not a cipher text");
 }
 
+TEST_F(SaveFileTest, OneLongerThanASaveCanBeIsDamagedAndKept) {
+  const fs::path path = SaveFile().SavePath();
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over);
+    // Blanks make the longest cipher text within the bound, or the shortest past it: one block more.
+    const std::uintmax_t blocks = OffLineDataManager::kMostSaveBytes / 16 + over;
+    std::string document = R"({"_playerInfoData": {"Level": 3, "Gold": 77}})";
+    document.resize((blocks - 1) * 16, ' ');
+    WriteWithOpenSsl(document);
+    ASSERT_EQ(fs::file_size(path), blocks * 16);
+    Relaunch();
+    if (over) {
+      ExpectNewPlayer();
+    } else {
+      EXPECT_EQ(Player().Gold, 77);
+    }
+    EXPECT_EQ(FileExists(path.string() + ".damaged"), over);
+  }
+}
+
 TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheOldStateOrTheNew) {
   using enum FileStep;
   for (const FileStep failing : {MakeFolder, Create, Write, Sync, Rename, SyncFolder}) {

@@ -207,6 +207,20 @@ TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {
   EXPECT_EQ(Prefs().GetInt("volume", 9), 9);
 }
 
+TEST_F(AssetsTest, PreferencesPastTheirBoundAreDamagedAndTheLogSaysWhy) {
+  const auto file = dataFolder.Path() / "preferences.json";
+  for (const std::uintmax_t size : {Preferences::kMostFileBytes, Preferences::kMostFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string text = R"({"language": 3})";
+    text.resize(size, ' ');
+    ASSERT_FALSE(ReplaceFile(file, AsBytes(text)));
+    consoleLines.clear();
+    const bool over = size > Preferences::kMostFileBytes;
+    EXPECT_EQ(Preferences(file).GetInt("language", 9), over ? 9 : 3);
+    EXPECT_EQ(Logged(file.string() + " is not read, and the options start afresh: File too large"), over);
+  }
+}
+
 enum class Kind { Tap = 2 };
 
 struct Part {

@@ -14,6 +14,7 @@
 
 #include "app/constant_utility.h"
 #include "content/enciphered_record.h"
+#include "data/save/off_line_data_manager.h"
 #include "engine/assets/files.h"
 #include "support/content_server.h"
 #include "support/engine_test.h"
@@ -134,7 +135,8 @@ class Killing : public JourneyTest {
 
   // The save and the preferences as they are on the disk, checked against what came before.
   void ReadFiles(Followed& now) {
-    const std::optional<LocalGameData> save = ReadEncipheredRecord<LocalGameData>(Save());
+    const std::optional<LocalGameData> save =
+        ReadEncipheredRecord<LocalGameData>(Save(), OffLineDataManager::kMostSaveBytes);
     ASSERT_TRUE(save) << "the save is missing or damaged";
     for (const auto& song : save->_musicInfoData._musicInfos) {
       if (song.MusicIndex == 1 || song.MusicIndex == 2) now.likes[song.MusicIndex - 1] = song.IsLike;

@@ -606,28 +606,91 @@ TEST_F(Starts, APipeInTheContentFolderEndsTheStartAndTheQuitIsPrompt) {
   EXPECT_TRUE(is_fifo(pipe));
 }
 
-TEST_F(Starts, AJournalFarLargerThanTheMemoryIsCutFromItsEnd) {
+TEST_F(Starts, NoDataFileFarLargerThanTheMemoryIsReadWhole) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a limit of the address space";
 #endif
-  const fs::path journal = folder.Path() / "data/analytics.jsonl";
-  create_directories(journal.parent_path());
-  std::ofstream(journal).close();
-  // Sparse: eight gigabytes that take no room on the disk, then one whole line.
-  resize_file(journal, std::uintmax_t{8} << 30);
-  std::ofstream(journal, std::ios::app) << "\n{\"event\":\"kept\"}\n";
   Write("lobby.txt", kToTheLobby);
+  const Process::End first = Process(folder, "zirize-drive --data-dir first lobby.txt").Wait();
+  ASSERT_EQ(first.status, 0) << first.output;
+  const auto start = [&] {
+    return Process(folder, "zirize-drive --data-dir data lobby.txt", {},
+                   R"(sh -c 'ulimit -v 3000000 && exec "$@"' limited)")
+        .Wait();
+  };
+  // None for a file that is missing, so that every case runs whatever one finds.
+  const auto sizeOf = [&](const fs::path& name) -> std::optional<std::uintmax_t> {
+    std::error_code missing;
+    const std::uintmax_t size = file_size(folder.Path() / name, missing);
+    return missing ? std::nullopt : std::optional(size);
+  };
+  const auto small = [&](const char* name) {
+    const auto size = sizeOf(fs::path("data") / name);
+    return size && *size < (1 << 20);
+  };
 
-  const Process::End end = Process(folder, "zirize-drive --data-dir data lobby.txt", {},
-                                   R"(sh -c 'ulimit -v 3000000 && exec "$@"' limited)")
-                               .Wait();
-  EXPECT_EQ(end.status, 0) << end.output;
-  // Only a journal that was cut is worth reading here.
-  ASSERT_LT(file_size(journal), std::uintmax_t{1} << 20);
-  const auto text = engine::ReadFile(journal);
-  ASSERT_TRUE(text);
-  EXPECT_THAT(std::string(engine::AsText(*text)),
-              AllOf(StartsWith("{\"event\":\"kept\"}\n"), HasSubstr("\"Lobby\"")));
+  const struct {
+    const char* name;
+    std::function<void(const Process::End&)> expect;
+  } kFiles[] = {
+      {"analytics.jsonl",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         // Only a journal that was cut is worth reading here.
+         ASSERT_TRUE(small("analytics.jsonl"));
+         const auto text = engine::ReadFile(folder.Path() / "data/analytics.jsonl");
+         ASSERT_TRUE(text);
+         EXPECT_THAT(std::string(engine::AsText(*text)),
+                     AllOf(StartsWith("{\"event\":\"kept\"}\n"), HasSubstr("\"Lobby\"")));
+       }},
+      {"preferences.json",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         EXPECT_THAT(end.output, HasSubstr("data/preferences.json is not read, and the options start afresh: "
+                                           "File too large"));
+       }},
+      {"zumorix.json",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         EXPECT_TRUE(small("zumorix.json"));
+       }},
+      {"Data/GameData.data",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         EXPECT_THAT(sizeOf("data/Data/GameData.data.damaged"), Optional(Gt(std::uintmax_t{8} << 30)));
+       }},
+      {"bundleInfo.data",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         EXPECT_TRUE(small("bundleInfo.data"));
+       }},
+      {"bundlefileInfo.data",
+       [&](const Process::End& end) {
+         EXPECT_EQ(end.status, 0) << end.output;
+         EXPECT_TRUE(small("bundlefileInfo.data"));
+       }},
+      // A cached bundle that no download could have made is damaged: it is named, and fetched again.
+      {"Bundle/sound",
+       [&](const Process::End& end) {
+         EXPECT_THAT(end.output, HasSubstr("(Bundle Load Fail : Sound)"));
+         const Process::End again = start();
+         EXPECT_EQ(again.status, 0) << again.output;
+         EXPECT_EQ(file_size(folder.Path() / "data/Bundle/sound"),
+                   file_size(folder.Path() / "first/Bundle/sound"));
+       }},
+  };
+  for (const auto& [name, expect] : kFiles) {
+    SCOPED_TRACE(name);
+    remove_all(folder.Path() / "data");
+    fs::copy(folder.Path() / "first", folder.Path() / "data", fs::copy_options::recursive);
+    const fs::path file = folder.Path() / "data" / name;
+    create_directories(file.parent_path());
+    std::ofstream(file).close();
+    // Sparse: eight gigabytes that take no room on the disk, then one whole line.
+    resize_file(file, std::uintmax_t{8} << 30);
+    std::ofstream(file, std::ios::app) << "\n{\"event\":\"kept\"}\n";
+    expect(start());
+  }
 }
 
 TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndIsRefusedWhereItCouldNeverWork) {

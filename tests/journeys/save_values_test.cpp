@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "content/enciphered_record.h"
+#include "data/save/off_line_data_manager.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
 #include "support/process.h"
@@ -67,7 +68,7 @@ TEST_F(SaveValues, TheExtremesOfEveryNumberLeadToALobbyThatPlays) {
   expected._musicInfoData._musicInfos[0] = {1, 3, 0, 0, kMax, true, true, kMax};
   expected._musicInfoData._musicInfos[1] = {kMin, 0, 3, kMax, 0, true, false, 0};
   expected._specialMusicInfoData._specialMusicInfos[1].HighlightPlayCount = 0;
-  const auto saved = ReadEncipheredRecord<LocalGameData>(save);
+  const auto saved = ReadEncipheredRecord<LocalGameData>(save, OffLineDataManager::kMostSaveBytes);
   ASSERT_TRUE(saved);
   EXPECT_EQ(engine::ToJson(*saved, engine::JsonStyle::Indented),
             engine::ToJson(expected, engine::JsonStyle::Indented));

@@ -63,5 +63,19 @@ TEST_F(StandIn, OutlastsADamagedFileAndAFullDisk) {
   EXPECT_TRUE(Logged("Cannot save"));
 }
 
+TEST_F(StandIn, AFilePastItsBoundIsAFreshStart) {
+  const auto file = dataFolder.Path() / "zumorix.json";
+  for (const std::uintmax_t size : {LocalFacade::kMostStoredBytes, LocalFacade::kMostStoredBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string text = R"({"pushAllow":false,"localPushAllow":false})";
+    text.resize(size, ' ');
+    ASSERT_FALSE(ReplaceFile(file, AsBytes(text)));
+    Restart();
+    const bool over = size > LocalFacade::kMostStoredBytes;
+    EXPECT_EQ(Sdk().IsPushAllow(), over);
+    EXPECT_EQ(Logged(file.string() + " is not read: File too large"), over);
+  }
+}
+
 }  // namespace
 }  // namespace Zumorix

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "services/analytics/local_services.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"
@@ -49,7 +53,30 @@ TEST_F(Analytics, TheJournalKeepsItsNewestWholeLines) {
   }
   const auto events = AnalyticsEvents();
   ASSERT_GT(events.size(), 40u);
-  EXPECT_TRUE(events.back().starts_with("249 "));
+  // The newest ones, none missing between them, up to the last.
+  const std::size_t first = 250 - events.size();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    ASSERT_TRUE(events[i].starts_with(fmt::format("{} ", first + i))) << events[i].substr(0, 12);
+  }
+}
+
+TEST_F(Analytics, AnEventThatTheDiskHasNoRoomForLeavesTheJournalWhole) {
+  auto& analytics = AnalyticsManager::Instance();
+  analytics.Init();
+  analytics.LogEvent("Before");
+  // A limit on the file's size fails a write part of the way through, as a disk that fills up does.
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto kept = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = before;
+  tight.rlim_cur = std::filesystem::file_size(dataFolder.Path() / "analytics.jsonl") + 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  analytics.LogEvent("Lost");
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, kept);
+
+  analytics.LogEvent("After");
+  EXPECT_THAT(AnalyticsEvents(), ElementsAre("Before", "After"));
 }
 
 TEST_F(Analytics, AnUnavailableServiceGetsNothing) {

@@ -87,7 +87,8 @@ bool JourneyTest::Shows(std::string_view text) const {
 bool JourneyTest::CanPress(std::string_view label) const { return !ReachableControls(label).empty(); }
 
 LocalGameData JourneyTest::SavedGame() const {
-  const auto save = ReadEncipheredRecord<LocalGameData>(OffLineDataManager::Instance().SavePath());
+  const auto save = ReadEncipheredRecord<LocalGameData>(OffLineDataManager::Instance().SavePath(),
+                                                        OffLineDataManager::kMostSaveBytes);
   if (!save) throw std::runtime_error("there is no save file");
   return *save;
 }

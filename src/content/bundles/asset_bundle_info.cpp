@@ -16,8 +16,8 @@ constexpr std::string_view kHashRecordFileName = "bundleInfo.data";
 
 // A file that does not load is deleted, and `record` stays as it is.
 template <class Record>
-void ReadOrDelete(const std::filesystem::path& path, Record& record) {
-  if (auto stored = ReadEncipheredRecord<Record>(path)) {
+void ReadOrDelete(const std::filesystem::path& path, std::uintmax_t mostBytes, Record& record) {
+  if (auto stored = ReadEncipheredRecord<Record>(path, mostBytes)) {
     record = std::move(*stored);
   } else if (engine::FileExists(path)) {
     CommonUtility::DeleteFile(path);
@@ -43,7 +43,7 @@ void AssetBundleInfo::InitializeBundleInfo() {
   ReadBundleSizeFile();
 }
 
-void AssetBundleInfo::ReadBundleInfo() { ReadOrDelete(_fullPath, _bundleHash); }
+void AssetBundleInfo::ReadBundleInfo() { ReadOrDelete(_fullPath, kMostHashRecordBytes, _bundleHash); }
 
 std::error_code AssetBundleInfo::SaveBundleHashInfo() const {
   return _bundleHash._bundleHashInfo.empty() ? std::error_code()
@@ -84,12 +84,14 @@ std::vector<std::string> AssetBundleInfo::RecordedBundles() const {
   return names;
 }
 
-void AssetBundleInfo::ReadBundleSizeFile() { ReadOrDelete(_fileSizePath, _bundleFileinfo); }
+void AssetBundleInfo::ReadBundleSizeFile() {
+  ReadOrDelete(_fileSizePath, AssetBundles::kMostUnlistedBytes, _bundleFileinfo);
+}
 
 std::error_code AssetBundleInfo::ReplaceBundleSizeFile(engine::ByteView enciphered) {
   // The list seldom changes, and a start with everything downloaded must not need room on the disk.
   std::error_code unread;
-  const engine::Bytes stored = engine::ReadFile(_fileSizePath, unread);
+  const engine::Bytes stored = engine::ReadFile(_fileSizePath, unread, AssetBundles::kMostUnlistedBytes);
   if (unread || !std::ranges::equal(stored, enciphered)) {
     if (const std::error_code error = engine::ReplaceFile(_fileSizePath, enciphered)) return error;
   }
@@ -115,6 +117,10 @@ std::optional<std::int64_t> AssetBundleInfo::FindBundleFileSize(std::string_view
   const auto& rows = _bundleFileinfo._bundleFileinfoList;
   const auto row = std::ranges::find(rows, engine::LowerCase(bundleName), &Filesizeinfo::_bundlePath);
   return row == rows.end() ? std::nullopt : std::optional(row->_bundleSize);
+}
+
+std::int64_t AssetBundleInfo::MostBundleBytes(std::string_view bundleName) const {
+  return std::max<std::int64_t>(FindBundleFileSize(bundleName).value_or(AssetBundles::kMostUnlistedBytes), 0);
 }
 
 std::int64_t AssetBundleInfo::GetBundleFileSize(const std::vector<std::string>& bundleSizeList) const {

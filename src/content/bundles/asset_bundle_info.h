@@ -58,8 +58,11 @@ struct BundleFileInfo {
 };
 
 // The two enciphered records beside the bundle cache. A damaged file is deleted, and what is in memory stays.
+// A file longer than its bound is damaged: the size list is bounded as it is downloaded, and the hash record
+// has a row for each bundle of the manifest, each of some hundred bytes.
 class AssetBundleInfo {
  public:
+  static constexpr std::uintmax_t kMostHashRecordBytes = 8 << 20;
   // Reads both from the data folder.
   AssetBundleInfo();
 
@@ -87,6 +90,8 @@ class AssetBundleInfo {
   // None for a bundle without a row.
   std::optional<std::int64_t> FindBundleFileSize(std::string_view bundleName) const;
   std::int64_t GetBundleFileSize(const std::vector<std::string>& bundleSizeList) const;
+  // The bound of a bundle's file, downloaded or cached: its listed size, or that of a file off the list.
+  std::int64_t MostBundleBytes(std::string_view bundleName) const;
 
  private:
   std::filesystem::path _fullPath;

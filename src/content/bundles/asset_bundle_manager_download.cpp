@@ -16,9 +16,6 @@ namespace {
 using namespace AssetBundles;
 
 constexpr char kNoManifest[] = "Manifest Download Fail";
-// The manifest and the lists are not on the size list, and take a few kilobytes. A bundle that the size list
-// leaves out gets the same bound.
-constexpr std::int64_t kMostUnlistedBytes = 8 << 20;
 
 std::string AddressOf(std::string_view fileName) {
   return fmt::format("{}{}/{}", AssetBundleUtility::BundleServerURL(), AssetBundleUtility::GetPlatformName(),
@@ -136,9 +133,7 @@ TaskOf<std::optional<std::string>> AssetBundleManager::FetchBundle(std::string b
   if (BundleInfo().GetBundleHash(name) == hash && ResourceLoad::IsCached(bundleName)) co_return std::nullopt;
 
   // A body longer than the size list says is not that bundle, and is not read to its end.
-  const std::int64_t mostBytes =
-      std::max<std::int64_t>(BundleInfo().FindBundleFileSize(name).value_or(kMostUnlistedBytes), 0);
-  const Fetch fetch(AddressOf(name), mostBytes);
+  const Fetch fetch(AddressOf(name), BundleInfo().MostBundleBytes(name));
   while (!fetch.IsDone()) {
     progressCallback(fetch.Progress());
     if (!GameManager::NetworkState().IsOnLine()) co_return "Network NotReachable";

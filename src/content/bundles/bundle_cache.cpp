@@ -34,7 +34,8 @@ bool BundleCache::HasFile(std::string_view name) const {
 
 std::shared_ptr<Bundle> BundleCache::Open(std::string_view name) {
   if (!HasFile(name)) return nullptr;
-  std::optional<Bytes> plain = ReadEncipheredFile(_folder / name);
+  // One longer than a download of it may be is damaged, and is not read.
+  std::optional<Bytes> plain = ReadEncipheredFile(_folder / name, _bundleInfo.MostBundleBytes(name));
 
   // Most damage would get past the cipher and the container, and show only as one asset missing.
   const Hash128 recorded = _bundleInfo.GetBundleHash(name);

@@ -69,7 +69,7 @@ void OffLineDataManager::LoadGameData() {
   if (lastSaveFailed_) return SaveGameData();
 
   std::error_code error;
-  const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath, error);
+  const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath, kMostSaveBytes, error);
   if (error && !IsMissing(error)) {
     // Progress that is there but out of reach is neither damaged nor lost: the player can mend the file's
     // rights or the disk, and find it as it was.

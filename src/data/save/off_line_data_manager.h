@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -7,9 +8,13 @@ namespace Melvo {
 
 // The save file: the live state as one enciphered JSON document, rewritten whole after every change.
 // A file that was read but does not load is never written over; it is kept beside the save as
-// GameData.data.damaged. One that cannot be read at all stops the game, and stays as it is.
+// GameData.data.damaged, and so is one longer than kMostSaveBytes. One that cannot be read at all stops the
+// game, and stays as it is.
 class OffLineDataManager {
  public:
+  // A save takes some hundred bytes a song.
+  static constexpr std::uintmax_t kMostSaveBytes = 4 << 20;
+
   static OffLineDataManager& Instance();
 
   // Makes the file's folder.

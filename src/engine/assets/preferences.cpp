@@ -20,8 +20,12 @@ struct ApplicationPreferences : Preferences {
 Preferences& Prefs() { return Service<ApplicationPreferences>(); }
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  const auto stored =
-      nlohmann::json::parse(ReadFile(file_).value_or(Bytes()), nullptr, /*allow_exceptions=*/false);
+  std::error_code unread;
+  const Bytes text = ReadFile(file_, unread, kMostFileBytes);
+  if (unread && !IsMissing(unread)) {
+    console::Warning("{} is not read, and the options start afresh: {}", file_.string(), unread.message());
+  }
+  const auto stored = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) return;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_number_integer()) entries_[key] = value.get<int>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,9 +10,13 @@
 namespace engine {
 
 // Named integers, floats and texts that outlive the process. A getter answers its fallback for a missing
-// entry and for one of another kind. A damaged file reads as empty.
+// entry and for one of another kind. A damaged file reads as empty, and so does one longer than
+// kMostFileBytes, which is not read.
 class Preferences {
  public:
+  // Some options take a few hundred bytes.
+  static constexpr std::uintmax_t kMostFileBytes = 1 << 20;
+
   explicit Preferences(std::filesystem::path file);
 
   bool HasKey(std::string_view key) const { return entries_.contains(key); }

@@ -126,7 +126,9 @@ LocalFacade::Method LocalFacade::FindMethod(std::string_view name) {
 
 // A file that is missing or damaged is a fresh start.
 LocalFacade::Stored LocalFacade::Load() {
-  const Bytes file = ReadFile(File()).value_or(Bytes());
+  std::error_code unread;
+  const Bytes file = ReadFile(File(), unread, kMostStoredBytes);
+  if (unread && !IsMissing(unread)) console::Warning("{} is not read: {}", File().string(), unread.message());
   Stored stored = FromJson<Stored>(AsText(file)).value_or(Stored());
   std::erase_if(stored.alarms, [](const Alarm& alarm) { return alarm.due <= NowInMilliseconds(); });
   return stored;

@@ -14,6 +14,9 @@ namespace Zumorix {
 // account or a screen of the library fails. Answers come in the next frame.
 class LocalFacade final : public ZRFacade {
  public:
+  // A file of flags and a few alarms; a longer one is damaged, and not read.
+  static constexpr std::uintmax_t kMostStoredBytes = 1 << 20;
+
   struct Alarm {
     int id = 0;
     std::int64_t due = 0;  // milliseconds from 1970
