@@ -669,12 +669,10 @@ TEST_F(Starts, NoDataFileFarLargerThanTheMemoryIsReadWhole) {
          EXPECT_EQ(end.status, 0) << end.output;
          EXPECT_TRUE(small("bundlefileInfo.data"));
        }},
-      // A cached bundle that no download could have made is damaged: it is named, and fetched again.
+      // A cached bundle that no download could have made is damaged, and fetched again.
       {"Bundle/sound",
        [&](const Process::End& end) {
-         EXPECT_THAT(end.output, HasSubstr("(Bundle Load Fail : Sound)"));
-         const Process::End again = start();
-         EXPECT_EQ(again.status, 0) << again.output;
+         EXPECT_EQ(end.status, 0) << end.output;
          EXPECT_EQ(file_size(folder.Path() / "data/Bundle/sound"),
                    file_size(folder.Path() / "first/Bundle/sound"));
        }},

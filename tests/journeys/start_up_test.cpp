@@ -284,7 +284,7 @@ TEST_F(StartUp, ASizeThatNoFileCanHaveStopsBeforeTheDownload) {
   }
 }
 
-TEST_F(StartUp, TheNextStartMendsEveryDamagedBundle) {
+TEST_F(StartUp, TheSameStartFetchesEveryDamagedBundleAgain) {
   LaunchToLobby();
   for (const char* name : {"sound", "zirizemode"}) {
     const fs::path file = dataFolder.Path() / "Bundle" / name;
@@ -292,11 +292,11 @@ TEST_F(StartUp, TheNextStartMendsEveryDamagedBundle) {
     bytes[bytes.size() / 2] ^= 1;
     Write(file, bytes);
   }
-  ExpectRefusal("Bundle Load Fail : Sound");
   server.TakeRequests();
   LaunchToLobby();
   EXPECT_THAT(server.TakeRequests(),
               AllOf(IsSupersetOf({"Linux/sound", "Linux/zirizemode"}), Not(Contains("Linux/font"))));
+  EXPECT_EQ(Read(dataFolder.Path() / "Bundle/sound"), Read(served.Path() / "Linux/sound"));
 }
 
 TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {

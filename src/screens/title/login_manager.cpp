@@ -178,7 +178,8 @@ Task LoginManager::DefaultResourceDownload() {
   return ResourceDownload(std::move(downloadList));
 }
 
-// Opening a damaged bundle marks it to be downloaded again. All are tried, so that one more start mends all.
+// Opening a damaged bundle deletes it, so that the download fetches it again; all are tried first, so that
+// one download mends them all. Only a bundle that is damaged once more stops the start.
 Task LoginManager::OpenDefaultBundles() {
   std::vector<std::string> needed;
   for (const auto name :
@@ -187,10 +188,16 @@ Task LoginManager::OpenDefaultBundles() {
   }
   for (const auto& row : Bundles().DefaultDownloadList()) needed.push_back(row.DownloadBundleName);
 
-  Task open = Bundles().LoadCommonBundle(needed);
-  co_await open;
-  for (const std::string& name : needed) {
-    if (!Bundles().LoadInternal(LowerCase(name))) co_return ErrorMsgProcess("Bundle Load Fail : " + name);
+  for (int tries = 1;; ++tries) {
+    Task open = Bundles().LoadCommonBundle(needed);
+    co_await open;
+    const auto damaged = std::ranges::find_if(
+        needed, [](const std::string& name) { return !Bundles().LoadInternal(LowerCase(name)); });
+    if (damaged == needed.end()) co_return;
+    if (tries == 2) co_return ErrorMsgProcess("Bundle Load Fail : " + *damaged);
+    Task fetch = DefaultResourceDownload();
+    co_await fetch;
+    if (IsStopped()) co_return;
   }
 }
 
