@@ -82,10 +82,10 @@ class Sweep {
 const bench::Benchmark kTableView(
     "table_view", {"table_view.frame_20_rows", "table_view.frame_10000_rows", "table_view.10000_rows_to_20"},
     [] {
-      const auto sides = bench::TakeTurns<double>(60, [](int side) {
-        auto sweep = std::make_shared<Sweep>(side == 0 ? 20 : 10'000);
-        return [sweep] { return sweep->FrameMilliseconds(); };
-      });
+      const auto sides = bench::TakeTurns<double>({.pinned = 60}, [](int side) {
+                           auto sweep = std::make_shared<Sweep>(side == 0 ? 20 : 10'000);
+                           return [sweep] { return sweep->FrameMilliseconds(); };
+                         }).pinned;
       bench::Report("table_view.frame_20_rows", bench::Median(sides[0]), "ms", {});
       bench::Report("table_view.frame_10000_rows", bench::Median(sides[1]), "ms", {});
       bench::Report("table_view.10000_rows_to_20", bench::MedianRatio(sides), "x", 1.2);
