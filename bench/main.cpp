@@ -40,6 +40,8 @@ int RunAlone(std::string_view name) {
     throw std::runtime_error("cannot start " + self);
   int status = 0;
   waitpid(child, &status, 0);
+  // Gone by itself, unless it was killed.
+  bench::RemoveScratchOf(child);
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 255)
     throw std::runtime_error(fmt::format("the benchmark {} failed", name));
   return WEXITSTATUS(status);
