@@ -16,12 +16,18 @@ void RemoveQuietly(const std::filesystem::path& path) {
   std::filesystem::remove_all(path, ignored);
 }
 
-// The program's scratch folders, under one root that it removes as it ends. It is named when the program
-// starts, so that the processes forked from it put theirs under the same root: they end with _exit, and
-// remove nothing themselves.
+// The program's scratch folders, under one root that it removes as it ends. The root is named after the
+// program's own process, so that the processes forked from it put theirs under the same root: they end
+// with _exit, and remove nothing themselves.
 struct ScratchRoot {
-  ~ScratchRoot() { RemoveQuietly(path); }
-  std::filesystem::path path = ScratchRootOf(getpid());
+  ~ScratchRoot() {
+    try {
+      RemoveQuietly(ScratchRootOf(program));
+    } catch (const std::exception&) {
+      // The temporary folder has gone, and the root with it.
+    }
+  }
+  int program = getpid();
   int folders = 0;
 };
 
@@ -59,7 +65,8 @@ std::filesystem::path BuildDir() {
 
 std::filesystem::path ScratchFolder() {
   // A process forked from this one counts on from the same number.
-  const std::filesystem::path folder = root.path / fmt::format("{}-{}", getpid(), ++root.folders);
+  const std::filesystem::path folder =
+      ScratchRootOf(root.program) / fmt::format("{}-{}", getpid(), ++root.folders);
   std::filesystem::create_directories(folder);
   return folder;
 }
