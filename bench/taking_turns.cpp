@@ -32,7 +32,7 @@ bool WriteAll(int fd, std::span<const std::byte> bytes) {
   return true;
 }
 
-// A side says that it is set up with kReady, and is told to take a turn, pinned or free, by the others.
+// A side answers kReady once it is set up, and is then told to take each turn, pinned or free.
 constexpr std::byte kReady{1};
 constexpr std::byte kPinnedTurn{2};
 constexpr std::byte kFreeTurn{3};
