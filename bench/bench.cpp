@@ -7,15 +7,31 @@
 namespace bench {
 namespace {
 
+std::filesystem::path ScratchRootOf(int process) {
+  return std::filesystem::temp_directory_path() / fmt::format("zirize-bench-{}", process);
+}
+
+void RemoveQuietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+// The program's scratch folders, under one root that it removes as it ends. The root is named after the
+// program's own process, so that the processes forked from it put theirs under the same root: they end
+// with _exit, and remove nothing themselves.
 struct ScratchRoot {
   ~ScratchRoot() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    try {
+      RemoveQuietly(ScratchRootOf(program));
+    } catch (const std::exception&) {
+      // The temporary folder has gone, and the root with it.
+    }
   }
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / fmt::format("zirize-bench-{}", getpid());
+  int program = getpid();
   int folders = 0;
 };
+
+ScratchRoot root;
 
 }  // namespace
 
@@ -48,11 +64,13 @@ std::filesystem::path BuildDir() {
 }
 
 std::filesystem::path ScratchFolder() {
-  static ScratchRoot root;
   // A process forked from this one counts on from the same number.
-  const std::filesystem::path folder = root.path / fmt::format("{}-{}", getpid(), ++root.folders);
+  const std::filesystem::path folder =
+      ScratchRootOf(root.program) / fmt::format("{}-{}", getpid(), ++root.folders);
   std::filesystem::create_directories(folder);
   return folder;
 }
+
+void RemoveScratchOf(int process) { RemoveQuietly(ScratchRootOf(process)); }
 
 }  // namespace bench

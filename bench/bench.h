@@ -56,6 +56,8 @@ inline double Median(std::vector<double> values) { return Percentile(std::move(v
 std::filesystem::path BuildDir();
 // A new, empty folder, removed when the program ends.
 std::filesystem::path ScratchFolder();
+// Removes the scratch folders of another run of this program, one that has ended.
+void RemoveScratchOf(int process);
 
 // A runtime on the headless host, with a data folder of its own.
 struct Rig {

@@ -40,6 +40,8 @@ int RunAlone(std::string_view name) {
     throw std::runtime_error("cannot start " + self);
   int status = 0;
   waitpid(child, &status, 0);
+  // Gone by itself, unless it was killed.
+  bench::RemoveScratchOf(child);
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 255)
     throw std::runtime_error(fmt::format("the benchmark {} failed", name));
   return WEXITSTATUS(status);
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
 
   bench::Registry& registry = bench::TheRegistry();
   try {
+    // Where a login gives no runtime folder, the sound server's client makes one in the temporary folder
+    // while SDL looks for a sound card, and leaves it there.
+    if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("PULSE_RUNTIME_PATH"))
+      setenv("PULSE_RUNTIME_PATH", bench::ScratchFolder().c_str(), 1);
     if (!alone.empty()) {
       const auto found = registry.benchmarks.find(alone);
       if (found == registry.benchmarks.end()) throw std::runtime_error("no benchmark " + alone);

@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <numeric>
 
 #include "bench.h"
 #include "data/tables/csv_data_manager.h"
@@ -89,35 +90,60 @@ double SlowestSongLoad() {
   return slowest;
 }
 
-// A chart of 200 notes and one of 100,000, by turns.
+double Mean(const Turn& turn) {
+  return std::accumulate(turn.frames.begin(), turn.frames.end(), 0.0) /
+         static_cast<double>(turn.frames.size());
+}
+
+// The quick frames show the work that every frame does, whatever else the machine is at.
+double Quick(const Turn& turn) { return bench::Percentile({turn.frames.begin(), turn.frames.end()}, 10); }
+
+// The median, over the turns, of the huge chart's figure over the small one's.
+double MedianRatio(const std::vector<Turn>& small, const std::vector<Turn>& huge,
+                   double (*figure)(const Turn&)) {
+  std::array<std::vector<double>, 2> sides;
+  std::ranges::transform(small, std::back_inserter(sides[0]), figure);
+  std::ranges::transform(huge, std::back_inserter(sides[1]), figure);
+  return bench::MedianRatio(sides);
+}
+
+// The 99th percentile of all frames of those turns.
+double FrameP99(const std::vector<Turn>& turns) {
+  std::vector<double> frames;
+  for (const Turn& turn : turns) frames.insert(frames.end(), turn.frames.begin(), turn.frames.end());
+  return bench::Percentile(std::move(frames), 99);
+}
+
+// A chart of 200 notes and one of 100,000, by turns. A cost that grows with the chart shows in the quick
+// frames if every frame pays it, and in the mean and the slow frames if only a few do.
 void MeasurePlay() {
-  const auto [small, huge] = bench::TakeTurns<Turn>(20, [](int side) {
+  const auto turns = bench::TakeTurns<Turn>({.pinned = 20, .free = 6}, [](int side) {
     auto field = std::make_shared<Field>(side == 0 ? 200 : 100'000);
     return [field] { return field->Play(); };
   });
-  std::vector<double> frames;
-  std::vector<double> ratios;
+  const auto& [small, huge] = turns.pinned;
   std::size_t allocations = 0, drawCalls = 0;
-  // The quick frames are compared: they show the work that every frame does, whatever else the machine is at.
-  const auto quick = [](const Turn& turn) {
-    return bench::Percentile({turn.frames.begin(), turn.frames.end()}, 10);
-  };
-  for (std::size_t i = 0; i < small.size(); ++i) {
-    frames.insert(frames.end(), small[i].frames.begin(), small[i].frames.end());
-    ratios.push_back(quick(huge[i]) / quick(small[i]));
-    allocations += small[i].allocations + huge[i].allocations;
-    drawCalls = std::max(drawCalls, small[i].drawCalls);
+  for (const auto& sides : {turns.pinned, turns.free}) {
+    for (const auto& side : sides) {
+      for (const Turn& turn : side) {
+        allocations += turn.allocations;
+        drawCalls = std::max(drawCalls, turn.drawCalls);
+      }
+    }
   }
-  bench::Report("play.frame_p99", bench::Percentile(frames, 99), "ms", 0.5);
-  bench::Report("play.huge_chart_frame", bench::Median(ratios), "times", 1.2);
+  bench::Report("play.frame_p99", FrameP99(turns.free[0]), "ms", 0.5);
+  bench::Report("play.huge_chart_frame_p99", FrameP99(turns.free[1]), "ms", 0.5);
+  bench::Report("play.huge_chart_frame", MedianRatio(small, huge, Quick), "times", 1.2);
+  bench::Report("play.huge_chart_frame_mean", MedianRatio(small, huge, Mean), "times", 1.2);
   bench::Report("play.allocations", allocations, "calls", 0);
   bench::Report("play.draw_calls", drawCalls, "calls", 20);
   bench::Report("play.song_load", SlowestSongLoad(), "ms", 400);
 }
 
 const bench::Benchmark kPlay("play",
-                             {"play.frame_p99", "play.huge_chart_frame", "play.allocations",
-                              "play.draw_calls", "play.song_load"},
+                             {"play.frame_p99", "play.huge_chart_frame_p99", "play.huge_chart_frame",
+                              "play.huge_chart_frame_mean", "play.allocations", "play.draw_calls",
+                              "play.song_load"},
                              MeasurePlay);
 
 }  // namespace

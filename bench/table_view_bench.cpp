@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <numeric>
 
@@ -44,6 +45,11 @@ void BuildList(Node& node) {
   });
 }
 
+constexpr int kFramesATurn = 120;
+
+// Each frame of a turn, with its draw list.
+using Frames = std::array<double, kFramesATurn>;
+
 // A list of `rowCount` rows, whose view sweeps up and down the middle of it.
 class Sweep {
  public:
@@ -59,19 +65,18 @@ class Sweep {
     rig_.host.RunFrames();
   }
 
-  // The mean cost of a frame and its draw list.
-  double FrameMilliseconds() {
-    constexpr int kFrames = 120;
+  Frames Turn() {
     constexpr float kStep = 25;
-    return bench::Milliseconds([&] {
-             for (int frame = 0; frame < kFrames; ++frame) {
-               const bool onwards = frame < kFrames / 4 || frame >= kFrames * 3 / 4;
-               list_.CachedScrollRect().content->transform.position.y += onwards ? kStep : -kStep;
-               rig_.host.RunFrames();
-               BuildDrawList(kDesignSize.x, kDesignSize.y);
-             }
-           }) /
-           kFrames;
+    Frames frames;
+    for (int frame = 0; frame < kFramesATurn; ++frame) {
+      const bool onwards = frame < kFramesATurn / 4 || frame >= kFramesATurn * 3 / 4;
+      frames[frame] = bench::Milliseconds([&] {
+        list_.CachedScrollRect().content->transform.position.y += onwards ? kStep : -kStep;
+        rig_.host.RunFrames();
+        BuildDrawList(kDesignSize.x, kDesignSize.y);
+      });
+    }
+    return frames;
   }
 
  private:
@@ -79,16 +84,38 @@ class Sweep {
   List& list_;
 };
 
+double Mean(const Frames& frames) {
+  return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+}
+
+// The slow frames of a turn, where a cost that only some frames pay shows best.
+double Slow(const Frames& frames) { return bench::Percentile({frames.begin(), frames.end()}, 99); }
+
+// Both sides' figure, turn by turn.
+std::array<std::vector<double>, 2> Each(const std::array<std::vector<Frames>, 2>& sides,
+                                        double (*figure)(const Frames&)) {
+  std::array<std::vector<double>, 2> figures;
+  for (int side = 0; side < 2; ++side)
+    std::ranges::transform(sides[side], std::back_inserter(figures[side]), figure);
+  return figures;
+}
+
+// A cost that grows with the list shows in the mean if it is paid on every frame, and in the slow frames
+// too if it falls on a few.
 const bench::Benchmark kTableView(
-    "table_view", {"table_view.frame_20_rows", "table_view.frame_10000_rows", "table_view.10000_rows_to_20"},
+    "table_view",
+    {"table_view.frame_20_rows", "table_view.frame_10000_rows", "table_view.10000_rows_to_20",
+     "table_view.10000_rows_to_20_p99"},
     [] {
-      const auto sides = bench::TakeTurns<double>(60, [](int side) {
-        auto sweep = std::make_shared<Sweep>(side == 0 ? 20 : 10'000);
-        return [sweep] { return sweep->FrameMilliseconds(); };
-      });
-      bench::Report("table_view.frame_20_rows", bench::Median(sides[0]), "ms", {});
-      bench::Report("table_view.frame_10000_rows", bench::Median(sides[1]), "ms", {});
-      bench::Report("table_view.10000_rows_to_20", bench::MedianRatio(sides), "x", 1.2);
+      const auto sides = bench::TakeTurns<Frames>({.pinned = 60}, [](int side) {
+                           auto sweep = std::make_shared<Sweep>(side == 0 ? 20 : 10'000);
+                           return [sweep] { return sweep->Turn(); };
+                         }).pinned;
+      const auto means = Each(sides, Mean);
+      bench::Report("table_view.frame_20_rows", bench::Median(means[0]), "ms", {});
+      bench::Report("table_view.frame_10000_rows", bench::Median(means[1]), "ms", {});
+      bench::Report("table_view.10000_rows_to_20", bench::MedianRatio(means), "x", 1.2);
+      bench::Report("table_view.10000_rows_to_20_p99", bench::MedianRatio(Each(sides, Slow)), "x", 1.2);
     });
 
 }  // namespace
