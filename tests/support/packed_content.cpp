@@ -1,6 +1,7 @@
 #include "support/packed_content.h"
 
 #include "content/bundles/asset_bundle_utility.h"
+#include "content/bundles/server_layout.h"
 #include "engine/assets/files.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -18,6 +19,10 @@ void InstallPackedContent() {
     std::filesystem::remove(link);
     std::filesystem::create_symlink(packed / name, link);
   }
+  // As a download stores it: the cache reads no bundle past its listed size.
+  const auto sizes = engine::application::DataDir() / AssetBundles::kSizeListFileName;
+  std::filesystem::remove(sizes);
+  std::filesystem::create_symlink(packed / AssetBundles::kSizeListFileName, sizes);
 }
 
 }  // namespace testing_support

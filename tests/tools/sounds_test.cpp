@@ -73,6 +73,8 @@ class PackedSounds : public EngineTest {
   PackedSounds() {
     std::filesystem::create_directories(options.dataDir / "Bundle");
     std::filesystem::copy_file(BuildDir() / "content/Linux/sound", options.dataDir / "Bundle/sound");
+    std::filesystem::copy_file(BuildDir() / "content/Linux/bundlefileInfo.data",
+                               options.dataDir / "bundlefileInfo.data");
     sound.Initialize();
   }
 
