@@ -18,7 +18,7 @@ void PlayInWindow(const Melvo::GameOptions& options) {
 
 // The game's own, and the system's where the build has none.
 std::vector<std::filesystem::path> BoxFonts() {
-  const std::filesystem::path own = Melvo::BuildFolder() / "resources/Font";
+  const std::filesystem::path own = Melvo::BuildFolder() / "resources/font";
   return {own / "default.ttf", own / "fallback.ttc",
           "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
           "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};

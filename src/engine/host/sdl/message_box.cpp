@@ -135,6 +135,12 @@ void ShowMessage(const std::string& title, const std::string& text,
     pthread_sigmask(SIG_SETMASK, &none, nullptr);
     for (const int number : {SIGTERM, SIGINT, SIGHUP}) signal(number, SIG_DFL);
     close(shown[0]);
+    // What the libraries may say goes nowhere: the game's line is out already, and whoever reads the game's
+    // output waits only for the game.
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+      dup2(nowhere, STDOUT_FILENO);
+      dup2(nowhere, STDERR_FILENO);
+    }
     // Never back into the game's own code, nor its ending.
     _exit(RunBox(title, text, fonts, shown[1]));
   }
