@@ -130,9 +130,6 @@ void ShowMessage(const std::string& title, const std::string& text,
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != game) _exit(EXIT_FAILURE);
-    sigset_t none;
-    sigemptyset(&none);
-    pthread_sigmask(SIG_SETMASK, &none, nullptr);
     for (const int number : {SIGTERM, SIGINT, SIGHUP}) signal(number, SIG_DFL);
     close(shown[0]);
     // What the libraries may say goes nowhere: the game's line is out already, and whoever reads the game's

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,8 +10,21 @@
 namespace engine {
 namespace {
 
+constexpr int kWatched[] = {SIGTERM, SIGINT, SIGHUP};
+
 std::atomic<int> heard = 0;
 std::atomic<pid_t> boundGroup = 0;
+// The writing end of the watch's pipe, for the handler.
+std::atomic<int> news = -1;
+static_assert(decltype(heard)::is_always_lock_free && decltype(news)::is_always_lock_free);
+
+// On whichever thread the signal lands: passes it on, and does nothing more.
+void Hear(int number) {
+  const int savedError = errno;
+  const auto byte = static_cast<char>(number);
+  [[maybe_unused]] const auto written = write(news.load(), &byte, 1);
+  errno = savedError;
+}
 
 void KillBoundGroup() {
   if (const pid_t group = boundGroup.exchange(0)) kill(-group, SIGKILL);
@@ -31,38 +43,37 @@ bool WaitToRead(int file, int milliseconds) {
 
 QuitSignals::QuitSignals(std::chrono::milliseconds grace) {
   heard = 0;
-  sigemptyset(&watched_);
-  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction now {};
-    sigaction(number, nullptr, &now);
-    if (now.sa_handler != SIG_IGN) sigaddset(&watched_, number);
+  // Left to the system, the signals would end the game at once; that loses nothing saved.
+  if (pipe2(signals_, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
+  news = signals_[1];
+  struct sigaction hear {};
+  hear.sa_handler = Hear;
+  sigemptyset(&hear.sa_mask);
+  hear.sa_flags = SA_RESTART;
+  for (std::size_t i = 0; i < std::size(kWatched); ++i) {
+    sigaction(kWatched[i], nullptr, &before_[i]);
+    // A program started so as to ignore it (by nohup) keeps doing so, and so do those that it starts.
+    if (before_[i].sa_handler != SIG_IGN) watching_[i] = sigaction(kWatched[i], &hear, nullptr) == 0;
   }
-  pthread_sigmask(SIG_BLOCK, &watched_, &before_);
-  signals_ = signalfd(-1, &watched_, SFD_CLOEXEC);
-  if (signals_ < 0 || pipe2(stop_, O_CLOEXEC) != 0) {
-    // Left to the system, the signals end the game at once; that loses nothing saved.
-    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    return;
-  }
-  // The watch's thread reads the signals and the stop, and writes nothing but `heard`; it may end the whole
+  // The watch's thread reads the pipe and the stop, and writes nothing but `heard`; it may end the whole
   // process, which only the watch's own end keeps it from doing.
   thread_ = std::thread([this, grace] { Watch(grace); });
 }
 
 QuitSignals::~QuitSignals() {
+  for (std::size_t i = 0; i < std::size(kWatched); ++i) {
+    if (watching_[i]) sigaction(kWatched[i], &before_[i], nullptr);
+  }
   if (thread_.joinable()) {
     const char stop = 0;
     while (write(stop_[1], &stop, 1) < 0 && errno == EINTR) {
     }
     thread_.join();
   }
-  // What came since is not left to end the process as the mask comes off.
-  for (const timespec now{}; sigtimedwait(&watched_, nullptr, &now) > 0;) {
-  }
-  for (const int file : {signals_, stop_[0], stop_[1]}) {
+  news = -1;
+  for (const int file : {signals_[0], signals_[1], stop_[0], stop_[1]}) {
     if (file >= 0) close(file);
   }
-  pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
 
 int QuitSignals::Heard() { return heard.load(); }
@@ -74,13 +85,13 @@ void QuitSignals::EndWithTheGame(pid_t group) {
 }
 
 void QuitSignals::Watch(std::chrono::milliseconds grace) {
-  pollfd waits[2] = {{.fd = signals_, .events = POLLIN, .revents = 0},
+  pollfd waits[2] = {{.fd = signals_[0], .events = POLLIN, .revents = 0},
                      {.fd = stop_[0], .events = POLLIN, .revents = 0}};
   while (poll(waits, 2, -1) < 0 && errno == EINTR) {
   }
-  signalfd_siginfo info{};
-  if (waits[1].revents != 0 || read(signals_, &info, sizeof info) != sizeof info) return;
-  const int number = static_cast<int>(info.ssi_signo);
+  char byte = 0;
+  if (waits[1].revents != 0 || read(signals_[0], &byte, 1) != 1) return;
+  const int number = byte;
   heard = number;
   KillBoundGroup();
   if (WaitToRead(stop_[0], static_cast<int>(grace.count()))) return;
@@ -88,10 +99,6 @@ void QuitSignals::Watch(std::chrono::milliseconds grace) {
   // Still here: the quit is stuck, most likely on a display that does not answer. The signal now does what
   // it does to any program.
   signal(number, SIG_DFL);
-  sigset_t one;
-  sigemptyset(&one);
-  sigaddset(&one, number);
-  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
   raise(number);
   _exit(128 + number);
 }

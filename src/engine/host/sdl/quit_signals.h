@@ -13,8 +13,8 @@ namespace engine {
 // stays ignored. A game that has not ended `grace` after the signal, because its display never answers, is
 // ended by that signal all the same: its progress is on the disk already.
 //
-// Made first in main, before any other thread: the signals are blocked in the thread that makes it, every
-// thread started afterwards inherits that, and one thread of its own waits for them. Only one may exist.
+// Made first in main, so that a signal is heard from the start. Its handler only passes the signal on to a
+// thread of the watch's own, which asks for the quit and keeps the time. Only one may exist.
 //
 //   int main() {
 //     const QuitSignals quitSignals;
@@ -38,9 +38,9 @@ class QuitSignals {
  private:
   void Watch(std::chrono::milliseconds grace);
 
-  sigset_t watched_{};
-  sigset_t before_{};
-  int signals_ = -1;
+  struct sigaction before_[3]{};
+  bool watching_[3] = {};
+  int signals_[2] = {-1, -1};
   int stop_[2] = {-1, -1};
   std::thread thread_;
 };
