@@ -83,19 +83,60 @@ class Programs : public Test {
     return done();
   }
 
+  static constexpr const char* kBoxTitle = "Zirize could not start";
+  enum class Closing { Button, Enter, Escape };
+
+  static bool IsAmber(Picture::Colour c) {
+    return c.r > 210 && c.g > 135 && c.g < 185 && c.b > 55 && c.b < 110;
+  }
+
+  // The middle of what shows amber, in fractions of the picture; none where nothing does.
+  static std::optional<std::pair<double, double>> AmberMiddle(const Picture& picture) {
+    double x = 0, y = 0;
+    int count = 0;
+    for (int row = 0; row < picture.height; ++row) {
+      for (int column = 0; column < picture.width; ++column) {
+        if (!IsAmber(picture.At(column, row))) continue;
+        x += column;
+        y += row;
+        ++count;
+      }
+    }
+    if (count == 0) return std::nullopt;
+    return std::pair(x / count / picture.width, y / count / picture.height);
+  }
+
+  static bool IsShowing(const VirtualDisplay& display, std::string_view title) {
+    const std::string search = fmt::format(
+        "DISPLAY={} xdotool search --onlyvisible --name '^{}$' >/dev/null 2>&1", display.Name(), title);
+    return std::system(search.c_str()) == 0;
+  }
+
   // Runs the window's program on the display where it cannot start: it says why on the error stream, and in
-  // a box with one button, until that is pressed.
+  // a box with one button, until that is pressed or the box is closed by a key.
   void ExpectToldInABox(const VirtualDisplay& display, std::string_view command, const std::string& line,
-                        std::string_view wrapper = {}) {
+                        std::string_view wrapper = {}, Closing closing = Closing::Button) {
     SCOPED_TRACE(command);
     Process game(folder, command, display.Name(), wrapper);
     {
-      const DesktopWindow box(display.Name(), "Zirize could not start");
-      const Picture picture = box.Look();
+      const DesktopWindow box(display.Name(), kBoxTitle);
+      // It may show before it is drawn.
+      Picture picture;
+      std::optional<std::pair<double, double>> button;
+      EXPECT_TRUE(Eventually([&] {
+        picture = box.Look();
+        return (button = AmberMiddle(picture)).has_value();
+      }));
+      ASSERT_TRUE(button);
+      // Wrapped to the screen, which is 1000 wide.
+      EXPECT_LE(picture.width, 1000);
       EXPECT_GT(picture.width, picture.height);
       EXPECT_FALSE(game.HasEnded());
-      // Its button, below the line.
-      box.Click(0.5, 0.71);
+      switch (closing) {
+        case Closing::Button: box.Click(button->first, button->second); break;
+        case Closing::Enter: box.Type("Return"); break;
+        case Closing::Escape: box.Type("Escape"); break;
+      }
     }
     const Process::End end = game.Wait(60s);
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.output;
@@ -153,15 +194,91 @@ TEST_F(Programs, AStartThatCannotGoOnInAWindowIsToldInABoxToo) {
   ExpectToldInABox(display, "zirize --settings bad.json",
                    "bad.json: the setting \"fileKey\" must be 32 letters and digits");
   ExpectToldInABox(display, "zirize --data-dir file/data",
-                   "Cannot write to the data folder file/data: Not a directory");
+                   "Cannot write to the data folder file/data: Not a directory", {}, Closing::Enter);
 
   Process first(folder, "zirize --data-dir taken --size 180x320", display.Name());
   // The folder is taken before the window opens.
   const DesktopWindow window(display.Name(), "Zirize");
   ExpectToldInABox(display, "zirize --data-dir taken --size 180x320",
-                   "The game is already running on the data folder taken");
+                   "The game is already running on the data folder taken", {}, Closing::Escape);
   const Process::End end = first.Stop();
   EXPECT_EQ(end.status, 0) << end.output;
+}
+
+// The box ends with its game, however that ends; and where the display never answers, the game gives up on
+// it and ends all the same.
+TEST_F(Programs, TheBoxOfAStartThatCannotGoOnGoesWithItsGame) {
+  Write("bad.json", R"({"fileKey": "short"})");
+  const std::string line = "zirize: bad.json: the setting \"fileKey\" must be 32 letters and digits";
+  const VirtualDisplay display;
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    Process game(folder, "zirize --settings bad.json", display.Name());
+    { const DesktopWindow box(display.Name(), kBoxTitle); }
+    const Process::End end = game.Signal(signal, 20s);
+    if (signal == SIGTERM) {
+      // Told to quit, it ends as it would have with the box closed.
+      EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.status << end.output;
+      EXPECT_THAT(Lines(end.output), Contains(line));
+    }
+    EXPECT_TRUE(WaitFor(5s, [&] { return !IsShowing(display, kBoxTitle); }));
+  }
+
+  display.Freeze();
+  const auto started = std::chrono::steady_clock::now();
+  const Process::End end = Process(folder, "zirize --settings bad.json", display.Name()).Wait(30s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.status << end.output;
+  EXPECT_THAT(Lines(end.output), Contains(line));
+}
+
+// Whatever the display does, a signal to quit ends the game within seconds; where it can, by the game's own
+// quit, which keeps what the player set.
+TEST_F(Programs, ASignalToQuitEndsTheGameWhateverTheDisplayDoes) {
+  enum class Freezing { BeforeTheWindow, InTheLobby };
+  const struct {
+    const char* name;
+    int signal;
+    Freezing freezing;
+    bool thawsAfter;  // the signal, so that the game can go through its quit
+  } kCases[] = {
+      {"a quit before the display answers", SIGTERM, Freezing::BeforeTheWindow, false},
+      {"a quit in the lobby as the display freezes", SIGTERM, Freezing::InTheLobby, false},
+      {"an interrupt in the lobby as the display freezes", SIGINT, Freezing::InTheLobby, false},
+      {"a hang-up at the start", SIGHUP, Freezing::BeforeTheWindow, true},
+  };
+  int number = 0;
+  for (const auto& [name, signal, freezing, thawsAfter] : kCases) {
+    SCOPED_TRACE(name);
+    const VirtualDisplay display;
+    const std::string data = fmt::format("data{}", ++number);
+    if (freezing == Freezing::BeforeTheWindow) display.Freeze();
+    Process game(folder, fmt::format("zirize --data-dir {} --size 180x320", data), display.Name());
+    if (freezing == Freezing::InTheLobby) {
+      // Gone before the freeze, as it would wait for the frozen server to let it go.
+      { const DesktopWindow window(display.Name(), "Zirize"); }
+      EXPECT_TRUE(Eventually([&] {
+        const auto journal = engine::ReadFile(folder.Path() / data / "analytics.jsonl");
+        return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
+      }));
+      display.Freeze();
+    } else {
+      // Past the shell, in the game's own start.
+      EXPECT_TRUE(WaitFor(10s, [&] {
+        std::error_code error;
+        return fs::read_symlink(fmt::format("/proc/{}/exe", game.Id()), error).filename() == "zirize";
+      }));
+      std::this_thread::sleep_for(500ms);
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    kill(game.Id(), signal);
+    if (thawsAfter) display.Thaw();
+    const Process::End end = game.Wait(30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s) << end.output;
+    if (thawsAfter) {
+      EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status << end.output;
+    }
+  }
 }
 
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {

@@ -82,9 +82,9 @@ Process::End Process::Wait(std::chrono::seconds limit) {
   return end;
 }
 
-Process::End Process::Signal(int number) {
+Process::End Process::Signal(int number, std::chrono::seconds limit) {
   kill(id_, number);
-  return Wait();
+  return Wait(limit);
 }
 
 }  // namespace testing_support

@@ -25,6 +25,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
+  int Id() const { return id_; }
   // Whether it has ended, without waiting and without reaping it.
   bool HasEnded() const;
   // Kills it if it has not ended within `limit`, so that a program that hangs fails the test.
@@ -33,6 +34,7 @@ class Process {
   // As when the terminal that started it closes.
   End HangUp() { return Signal(SIGHUP); }
   End Kill() { return Signal(SIGKILL); }
+  End Signal(int number, std::chrono::seconds limit = std::chrono::seconds(120));
   // Stops it where it is, and returns once it has stopped or ended; and lets it go on.
   void Freeze() const;
   void Thaw() const;
@@ -40,8 +42,6 @@ class Process {
   bool HasOpen(const std::filesystem::path& file) const;
 
  private:
-  End Signal(int number);
-
   FILE* output_;
   int id_ = 0;
 };

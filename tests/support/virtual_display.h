@@ -21,10 +21,14 @@ class VirtualDisplay {
   }
   ~VirtualDisplay() {
     kill(process_, SIGTERM);
+    Thaw();
     pclose(output_);
   }
 
   std::string Name() const { return fmt::format(":{}", number_); }
+  // A server that takes connections and never answers them, as one that has frozen; and one that goes on.
+  void Freeze() const { kill(process_, SIGSTOP); }
+  void Thaw() const { kill(process_, SIGCONT); }
 
  private:
   FILE* output_;

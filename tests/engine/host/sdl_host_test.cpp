@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/host/sdl/audio_output.h"
+#include "engine/host/sdl/quit_signals.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -72,8 +73,27 @@ void OnWindow(std::string_view commands) {
       << commands;
 }
 
+// Runs the host until it quits; or fails, and ends the whole test program, once it has gone on for `limit`:
+// a host that does not quit may not even run frames.
+void RunAtMost(SdlHost& host, std::chrono::seconds limit) {
+  const std::jthread guard([limit](std::stop_token stop) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; !stop.stop_requested();) {
+      if (std::chrono::steady_clock::now() > end) {
+        ADD_FAILURE() << "the host went on for " << limit.count() << " s";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  host.Run();
+}
+
 class SdlHostTest : public testing::Test {
  protected:
+  // A test that makes the host quit by a signal ends well within this.
+  static constexpr std::chrono::seconds kGrace{300};
+
   ScopedVariable noWayland{"WAYLAND_DISPLAY", nullptr};
   ScopedVariable noDriver{"SDL_VIDEODRIVER", nullptr};
   ScopedVariable noSound{"SDL_AUDIODRIVER", "dummy"};
@@ -81,6 +101,8 @@ class SdlHostTest : public testing::Test {
   ScopedVariable noBus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
   testing_support::TempFolder folder;
   SdlHost::Options options{.title = "Host test", .dataDir = folder.Path()};
+  // As the game's main has it.
+  std::optional<QuitSignals> quitSignals{std::in_place, kGrace};
 };
 
 TEST_F(SdlHostTest, AMissingDisplayIsAClearError) {
@@ -148,25 +170,33 @@ TEST_F(SdlHostTest, ARealWindowTakesClicksAndKeysRestsInTheBackgroundAndQuits) {
     EXPECT_TRUE(Eventually([&] { return inBackground.load(); }));
     kill(getpid(), SIGTERM);
   });
-  host.Run();
+  RunAtMost(host, 300s);
   EXPECT_TRUE(runtime.HasQuit());
 }
 
 // The terminal that started the game closes; unless the game was started so as to ignore that, as nohup does.
 TEST_F(SdlHostTest, AHangUpQuitsAsTheWindowsCloseDoesUnlessItIsIgnored) {
+  {
+    struct sigaction ignore {
+    }, before{}, during{};
+    ignore.sa_handler = SIG_IGN;
+    quitSignals.reset();
+    sigaction(SIGHUP, &ignore, &before);
+    quitSignals.emplace(kGrace);
+    sigaction(SIGHUP, nullptr, &during);
+    EXPECT_EQ(during.sa_handler, SIG_IGN);
+    // The ignored hang-up would be heard first.
+    kill(getpid(), SIGHUP);
+    kill(getpid(), SIGTERM);
+    EXPECT_TRUE(Eventually([] { return QuitSignals::Heard() != 0; }));
+    EXPECT_EQ(QuitSignals::Heard(), SIGTERM);
+    quitSignals.reset();
+    sigaction(SIGHUP, &before, nullptr);
+    quitSignals.emplace(kGrace);
+  }
+
   const VirtualDisplay server;
   const ScopedVariable display("DISPLAY", server.Name().c_str());
-  struct sigaction ignore {
-  }, before{}, during{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGHUP, &ignore, &before);
-  {
-    const SdlHost immune(options);
-    sigaction(SIGHUP, nullptr, &during);
-  }
-  sigaction(SIGHUP, &before, nullptr);
-  EXPECT_EQ(during.sa_handler, SIG_IGN);
-
   SdlHost host(options);
   Runtime runtime(host, {.dataDir = folder.Path(), .echoLevel = console::Level::Error});
   std::atomic<int> frames = 0;
@@ -175,8 +205,9 @@ TEST_F(SdlHostTest, AHangUpQuitsAsTheWindowsCloseDoesUnlessItIsIgnored) {
     EXPECT_TRUE(Eventually([&] { return frames > 10; }));
     kill(getpid(), SIGHUP);
   });
-  host.Run();
+  RunAtMost(host, 30s);
   EXPECT_TRUE(runtime.HasQuit());
+  EXPECT_EQ(QuitSignals::Heard(), SIGHUP);
 }
 
 // A paused sound card's thread goes on running, so in the background the card is closed; a sound that was
@@ -236,7 +267,7 @@ TEST_F(SdlHostTest, ARealWindowInTheBackgroundClosesTheCardAndAVoiceGoesOnWhereI
     EXPECT_TRUE(Eventually([&] { return SoundCardThreads() == 1 && played; }));
     kill(getpid(), SIGTERM);
   });
-  host.Run();
+  RunAtMost(host, 300s);
   EXPECT_TRUE(runtime.HasQuit());
   EXPECT_NEAR(soundingFrames, kClipFrames, kAudioBlockFrames);
   EXPECT_LT(largestStep, 0.01f);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/console.h"
 
@@ -56,8 +57,17 @@ std::int64_t FreeMegabytes(const std::filesystem::path& folder) {
   return error ? 0 : static_cast<std::int64_t>(space.available / kMegabyte);
 }
 
-void ShowMessage(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+const char* VideoDriver() {
+  const auto variable = [](const char* name) -> const char* {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+  };
+  // Left to itself, SDL falls back to a driver that shows nothing.
+  if (const char* chosen = variable("SDL_VIDEODRIVER")) return chosen;
+  if (variable("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (variable("DISPLAY")) return "x11";
+  throw std::runtime_error(
+      "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 void OpenUrl(std::string_view url) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,15 @@ bool HasNetwork();
 // Whether the address is a file, or a server on this machine.
 bool IsLocalUrl(std::string_view url);
 std::int64_t FreeMegabytes(const std::filesystem::path& folder);
-// Shows the text in a box with one button, and returns once that is pressed or the box is closed. Returns
-// at once where no display can be opened.
-void ShowMessage(const std::string& title, const std::string& text);
+// The video driver for a window on the desktop. Throws std::runtime_error, with a line for the player, where
+// there is none.
+const char* VideoDriver();
+// Shows the text, wrapped to the screen, in a box with one button, and returns once that is pressed or the
+// box is closed, or a quit signal is heard; at once where no display can be opened, and after a few seconds
+// where the display does not answer. The box has a process of its own, which never outlives this one. The
+// first of `fonts` that can be read draws the text, and the next the characters that it lacks.
+void ShowMessage(const std::string& title, const std::string& text,
+                 std::span<const std::filesystem::path> fonts);
 // Hands it to the desktop's opener as one argument, never as part of a command line.
 void OpenUrl(std::string_view url);
 

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/graphics/scene_drawing.h"
+#include "engine/host/sdl/desktop.h"
 #include "engine/host/sdl/presenter.h"
 
 namespace engine {
@@ -17,25 +17,13 @@ constexpr float kDesktopShare = 0.92f;
 constexpr float kSmallestScale = 0.2f;
 constexpr float kUsualDpi = 96;
 
-const char* Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
-// Left to itself, SDL falls back to a driver that shows nothing.
-const char* DriverFor(bool offscreen) {
-  if (offscreen) return "offscreen";
-  if (const char* chosen = Variable("SDL_VIDEODRIVER")) return chosen;
-  if (Variable("WAYLAND_DISPLAY")) return "x11,wayland";
-  if (Variable("DISPLAY")) return "x11";
-  throw std::runtime_error(
-      "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
-}
-
 }  // namespace
 
 GameWindow::Video::Video(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriverFor(offscreen), SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktop::VideoDriver(),
+                          SDL_HINT_OVERRIDE);
+  // The signals to quit are QuitSignals' to hear.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Or the click that brings the window back would be lost.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

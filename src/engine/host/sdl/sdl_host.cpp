@@ -9,6 +9,7 @@
 #include "engine/graphics/view.h"
 #include "engine/host/host_services.h"
 #include "engine/host/sdl/desktop.h"
+#include "engine/host/sdl/quit_signals.h"
 #include "engine/host/zone_rules.h"
 #include "engine/input/input.h"
 
@@ -87,7 +88,7 @@ void SdlHost::RestInBackground() {
 }
 
 void SdlHost::PumpEvents() {
-  if (hangUp_.Heard()) runtime_->Quit();
+  if (QuitSignals::Heard() != 0) runtime_->Quit();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   translator_->FollowTextFocus();
   const bool keepAwake = runtime_->keepScreenAwake && !runtime_->IsInBackground();

@@ -10,7 +10,6 @@
 #include "engine/host/host.h"
 #include "engine/host/sdl/audio_output.h"
 #include "engine/host/sdl/game_window.h"
-#include "engine/host/sdl/hang_up.h"
 #include "engine/host/sdl/input_translator.h"
 #include "engine/input/key.h"
 
@@ -43,7 +42,7 @@ class SdlHost : public Host {
   // written, or no window can be opened.
   explicit SdlHost(Options options);
 
-  // Runs frames until the game quits, the window is closed or the terminal hangs up.
+  // Runs frames until the game quits, the window is closed or a QuitSignals hears a signal to quit.
   void Run();
   // Queues a touch as a touch screen would. Safe from any thread while the window keeps its size.
   void PostTouch(int finger, bool down, Vec2 screenPoint) const;
@@ -73,7 +72,6 @@ class SdlHost : public Host {
   Options options_;
   DataFolderLock lock_;
   GameWindow window_;
-  HangUpWatch hangUp_;
 
   Runtime* runtime_ = nullptr;
   std::optional<InputTranslator> translator_;
