@@ -2,7 +2,6 @@
 // a display that never answers.
 #include <SDL.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,15 +105,6 @@ int RunBox(const std::string& title, const std::string& text, std::span<const st
     if (pressed != wasPressed) Show(window, picture, pressed);
   }
   return EXIT_SUCCESS;
-}
-
-// Whether something came to be read, or the writer went, within that time.
-bool WaitToRead(int file, int milliseconds) {
-  pollfd wait{.fd = file, .events = POLLIN, .revents = 0};
-  int result = 0;
-  while ((result = poll(&wait, 1, milliseconds)) < 0 && errno == EINTR) {
-  }
-  return result > 0;
 }
 
 }  // namespace

@@ -30,15 +30,6 @@ void KillBoundGroup() {
   if (const pid_t group = boundGroup.exchange(0)) kill(-group, SIGKILL);
 }
 
-// Answers whether the file could be read before the time ran out; a negative time waits for ever.
-bool WaitToRead(int file, int milliseconds) {
-  pollfd wait{.fd = file, .events = POLLIN, .revents = 0};
-  int result = 0;
-  while ((result = poll(&wait, 1, milliseconds)) < 0 && errno == EINTR) {
-  }
-  return result > 0;
-}
-
 }  // namespace
 
 QuitSignals::QuitSignals(std::chrono::milliseconds grace) {
@@ -74,6 +65,14 @@ QuitSignals::~QuitSignals() {
   for (const int file : {signals_[0], signals_[1], stop_[0], stop_[1]}) {
     if (file >= 0) close(file);
   }
+}
+
+bool WaitToRead(int file, int milliseconds) {
+  pollfd wait{.fd = file, .events = POLLIN, .revents = 0};
+  int result = 0;
+  while ((result = poll(&wait, 1, milliseconds)) < 0 && errno == EINTR) {
+  }
+  return result > 0;
 }
 
 int QuitSignals::Heard() { return heard.load(); }
