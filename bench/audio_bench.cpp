@@ -60,6 +60,8 @@ const bench::Benchmark kSoundLoading(
       const auto cache = rig.runtime.Options().dataDir / "Bundle";
       std::filesystem::create_directories(cache);
       std::filesystem::copy_file(bench::BuildDir() / "content/Linux/sound", cache / "sound");
+      std::filesystem::copy_file(bench::BuildDir() / "content/Linux/bundlefileInfo.data",
+                                 rig.runtime.Options().dataDir / "bundlefileInfo.data");
 
       SoundManager& sound = SoundManager::Instance();
       const double defaults = bench::Milliseconds([&] { sound.LoadDefaultSound(); });

@@ -49,8 +49,13 @@ void OpenBigBundle() {
     std::ranges::generate(asset, std::ref(random));
   }
   const Bytes plain = Bundle::Write(assets);
+  const Bytes enciphered = *EncryptionUtility::EncryptData(plain, EncryptType::File);
   BundleCache cache;
-  cache.Store("sound", *EncryptionUtility::EncryptData(plain, EncryptType::File), Hash128::Of(plain));
+  // As a download leaves it: the cache reads no bundle past the size that the size list gives it.
+  const BundleFileInfo sizes{{{._bundlePath = "sound", ._bundleSize = std::int64_t(enciphered.size())}}};
+  const Bytes sizeList = *EncryptionUtility::EncryptData(ToBytes(ToJson(sizes)), EncryptType::File);
+  if (cache.Info().ReplaceBundleSizeFile(sizeList)) throw std::runtime_error("the size list is not stored");
+  cache.Store("sound", enciphered, Hash128::Of(plain));
 
   const auto times = bench::Sample(kRuns, [&] {
     if (!cache.Open("sound")) throw std::logic_error("the bundle does not open");
