@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "content/bundles/asset_bundle_manager.h"
 #include "content/bundles/server_layout.h"
+#include "content/enciphered_record.h"
 #include "content/encryption_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
@@ -26,12 +27,25 @@ Task LoadSong(PlayStage* stage, int musicIndex) {
   stage->loaded = loaded;
 }
 
+// Charts that a test installs take the packed bundle of charts' place, and may be far longer than it: the
+// size list, which bounds what the cache reads of a bundle, is told so.
+void MakeRoomForLongCharts() {
+  constexpr std::int64_t kMostChartBytes = std::int64_t{256} << 20;
+  const auto path = application::DataDir() / AssetBundles::kSizeListFileName;
+  BundleFileInfo sizes = ReadEncipheredRecord<BundleFileInfo>(path, AssetBundles::kMostUnlistedBytes).value();
+  for (Filesizeinfo& row : sizes._bundleFileinfoList) {
+    if (LowerCase(row._bundlePath) == "zirizemode") row._bundleSize = kMostChartBytes;
+  }
+  if (const auto error = WriteEncipheredRecord(path, sizes)) throw std::system_error(error);
+}
+
 }  // namespace
 
 StageScreens::StageScreens() { announced.reserve(1 << 10); }
 
 PlayStage::PlayStage() {
   InstallPackedContent();
+  MakeRoomForLongCharts();
   GameManager::Instance();
   Scenes().ActiveRoot().AddChild("Camera", BuildCamera);
 
