@@ -104,7 +104,8 @@ Bytes ReadFile(const fs::path& path, std::error_code& error, std::uintmax_t most
   if (error) return {};
   Bytes content(status.st_size);
   error = ReadAt(file, 0, content);
-  return error ? Bytes() : content;
+  if (error) return {};
+  return content;
 }
 
 std::optional<Bytes> ReadFile(const fs::path& path, std::uintmax_t mostBytes) {
@@ -121,7 +122,8 @@ Bytes ReadFileTail(const fs::path& path, std::uintmax_t mostBytes, std::error_co
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   Bytes tail(std::min(size, mostBytes));
   error = ReadAt(file, size - tail.size(), tail);
-  return error ? Bytes() : tail;
+  if (error) return {};
+  return tail;
 }
 
 bool FileExists(const fs::path& path) {
