@@ -93,6 +93,20 @@ TEST_F(PackedSongs, EveryChartIsFairToPlay) {
       if (!sounds.empty() && sounds.front().StartTick == 0) ticksThatSoundAtOnce.insert(tile.StartTick);
       EXPECT_TRUE(ticksThatSoundAtOnce.contains(tile.StartTick)) << "a silent touch at " << tile.StartTick;
     }
+
+    // The continue offer counts the points up to an event, and the row that earns its star is that of the
+    // event: it must have tiles, and the event must come after them.
+    const auto& notes = chart.ZirizeNoteList;
+    for (auto event = notes.begin(); event != notes.end(); ++event) {
+      if (event->NoteType != NoteType::Event) continue;
+      const auto isInItsRow = [&](const ZirizeNoteInfo& note) {
+        return note.IsPlayable() && note.StartTick == event->StartTick;
+      };
+      EXPECT_TRUE(std::any_of(notes.begin(), event, isInItsRow))
+          << "no tile at the event at " << event->StartTick;
+      EXPECT_TRUE(std::none_of(event, notes.end(), isInItsRow))
+          << "a tile after the event at " << event->StartTick;
+    }
   }
 }
 

@@ -53,9 +53,9 @@ TEST_F(SongSources, NotesBecomeTapsHoldsAndChords) {
                               "V:1\nz3 C/D/ | E3 [EG] | z A>B z | [Gc]4 |]\n"
                               "V:2\nz4 | [E,,C,G,]2 G, z | A,, z3 | C,4 |]");
   EXPECT_THAT(Describe(MakeSongChart(song)),
-              ElementsAre("start 0-1", "tap 1-2 60@0 62@120", "event 2-3",
-                          "hold 2-5 64@0 40@0 48@0 55@0 55@480", "tap 5-6 64@0 67@0", "tap 5-6", "event 6-7",
-                          "tap 6-7 45@0", "hold 7-9 69@0 71@360", "hold 10-14 67@0 72@0 48@0"));
+              ElementsAre("start 0-1", "tap 1-2 60@0 62@120", "hold 2-5 64@0 40@0 48@0 55@0 55@480",
+                          "event 2-3", "tap 5-6 64@0 67@0", "tap 5-6", "tap 6-7 45@0", "event 6-7",
+                          "hold 7-9 69@0 71@360", "hold 10-14 67@0 72@0 48@0"));
 }
 
 TEST_F(SongSources, LanesFollowTheTune) {

@@ -21,6 +21,38 @@ class PackedSongsTest : public PlayTest {
     });
   }
 
+  // Plays a song to a point, lets its next row run out, and answers what the continue offer asks for. Then
+  // continues, plays on to the next star or crown and, in its row, holds a hold tile to its end: the points
+  // that this took must be those asked for.
+  int ExpectTheOfferToAskForWhatTheNextStepTakes(int song, int rowsBeforeTheMiss, int passesBefore = 0) {
+    Start(song);
+    if (passesBefore > 0) {
+      PlayUntil([&] {
+        return Game().NoteLoopCount() >= passesBefore && Game().GameState() != GameState::BonusTime;
+      });
+    }
+    player.PlayRows(rowsBeforeTheMiss);
+    AwaitEnd();
+    EXPECT_EQ(Game().EndType(), EndType::JudgeMentOut);
+    if (!Screens().offer) {
+      ADD_FAILURE() << "no continue was offered";
+      return -1;
+    }
+    const int asked = Screens().offer->nextNeedScore;
+
+    Continue();
+    const int scoreBefore = Info().Score();
+    const auto steps = [&] { return Info().GetStar() + Info().GetCrown(); };
+    const int stepsBefore = steps();
+    for (int row = 0; row < kRowsToAnyStep && steps() == stepsBefore; ++row) player.PlayRows(1);
+    EXPECT_EQ(steps(), stepsBefore + 1);
+    EXPECT_EQ(asked, Info().Score() - scoreBefore);
+    return asked;
+  }
+
+  using GameState = ZirizeGameMode::GameStateType;
+  static constexpr int kRowsToAnyStep = 200;
+
   float peak = 0;
   std::optional<std::vector<float>> recording;
 };
@@ -66,6 +98,45 @@ TEST_F(PackedSongsTest, TheTutorialSoundsItsTune) {
     const int lowest = tune[note] == C ? C - 1 : C + 1;
     const auto strength = [&](int pitch) { return Strength(*recording, pitch); };
     EXPECT_EQ(std::ranges::max(std::views::iota(lowest, A + 2), {}, strength), tune[note]);
+  }
+}
+
+// Its stars come with rows 12 and 26.
+TEST_F(PackedSongsTest, TheTutorialsContinueOfferAsksForEveryRowUpToTheNextStar) {
+  for (const auto& [rows, needed] : {std::pair(5, 7), {20, 6}, {24, 2}, {25, 1}}) {
+    SCOPED_TRACE(rows);
+    EXPECT_EQ(ExpectTheOfferToAskForWhatTheNextStepTakes(kTutorial, rows), needed);
+    ASSERT_TRUE(Game().IsTutorial());
+  }
+}
+
+// A continue is offered from the first star on.
+TEST_F(PackedSongsTest, TheContinueOfferAsksForWhatTheNextStarOrCrownTakesInEveryMode) {
+  constexpr int kLullaby = 4, kJingleBells = 6, kGreensleeves = 8, kTurkishMarch = 17;
+  DataManager::MusicInfo().SetMusicInfo(kTutorial, 3, 0, 0, false, true);
+  struct Miss {
+    GameModeType mode;
+    int song;
+    int rows;
+    int passes = 0;
+  };
+  const Miss misses[] = {
+      // Holds before the second star; it comes with a tap.
+      {GameModeType::EndlessTileMode, kJingleBells, 56},
+      {GameModeType::EndlessTileMode, kJingleBells, 69},
+      // The second star comes with a hold, and with a chord.
+      {GameModeType::EndlessTileMode, kLullaby, 40},
+      {GameModeType::EndlessTileMode, kTurkishMarch, 120},
+      // The first crown, after bonus time: the pass that has ended counts no more.
+      {GameModeType::EndlessTileMode, kTutorial, 0, 1},
+      {GameModeType::EndlessTileMode, kTutorial, 5, 1},
+      {GameModeType::ClearMode, kGreensleeves, 93},
+      {GameModeType::ClearMode, kGreensleeves, 10, 1},
+  };
+  for (const Miss& miss : misses) {
+    SCOPED_TRACE(testing::Message() << "song " << miss.song << ", " << miss.rows << " rows");
+    SetMode(miss.mode);
+    ExpectTheOfferToAskForWhatTheNextStepTakes(miss.song, miss.rows, miss.passes);
   }
 }
 

@@ -19,7 +19,8 @@ const char kChartHelp[] =
 Pitches (middle C is 60; all others are ignored):
   17 19 21 23     a tile on lane 1, 2, 3, 4: a hold at velocity 50 to 100, otherwise a tap
   24 26           the start note, which must come first
-  25              an event point, which must not come last; give it a channel without samples
+  25              an event point, which must not come last; give it a channel without samples, and a
+                  track after the tiles', so that it follows the tiles of its row
   28 29 31 33 35  muted strums and taps on the body
   40 to 84        guitar notes; the velocity chooses their layer and volume
 

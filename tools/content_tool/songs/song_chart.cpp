@@ -74,7 +74,9 @@ Melvo::ZirizeJsonData MakeSongChart(const std::filesystem::path& abcFile) {
   }
 
   const int shift = kTicksPerRow - rows.front().start;
-  std::vector<MidiTrack> tracks{MarkerTrack(score, shift), TileTrack(rows, shift)};
+  // Notes of one tick keep the order in which the converter makes them, track after track. An event after
+  // the tiles of its row lets the count of points still needed for a star take in the row that earns it.
+  std::vector<MidiTrack> tracks{TileTrack(rows, shift), MarkerTrack(score, shift)};
   AddVoiceTracks(score, shift, tracks);
 
   const TemporaryFolder folder;
