@@ -299,6 +299,32 @@ TEST_F(StartUp, TheSameStartFetchesEveryDamagedBundleAgain) {
   EXPECT_EQ(Read(dataFolder.Path() / "Bundle/sound"), Read(served.Path() / "Linux/sound"));
 }
 
+TEST_F(StartUp, ABundleThatTheServerHasDamagedIsFetchedOnceMoreAndStopsTheStart) {
+  // The manifest vouches for what is no bundle, so that each download of it is stored and fails to open.
+  const Bytes junk = ToBytes("no bundle at all");
+  Rewrite(served.Path() / "Linux/sound", [&](Bytes) { return junk; });
+  Rewrite(served.Path() / "Linux/Linux", [&](Bytes plain) {
+    BundleManifest vouched =
+        *Bundle::FromMemory(std::move(plain))->Load<BundleManifest>(BundleManifest::kAssetName);
+    std::ranges::find(vouched.bundles, "sound", &BundleManifest::Entry::name)->hash =
+        Hash128::Of(junk).ToString();
+    return vouched.ToBundle();
+  });
+  Launch();
+  // A third fetch would be one of many.
+  int fetches = 0;
+  driver->Until([&] {
+    fetches += static_cast<int>(std::ranges::count(server.TakeRequests(), "Linux/sound"));
+    return fetches > 2 || LoginManager::Instance().IsLoginProcessSuccess() || Shows("could not be loaded");
+  });
+  EXPECT_EQ(fetches, 2);
+  ASSERT_TRUE(Shows("(Bundle Load Fail : Sound)"));
+  EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
+  Steps("wait 3\npress MessageBox.ClickConfirmBtn\nwait 0.5");
+  EXPECT_TRUE(HasQuit());
+  EXPECT_THAT(server.TakeRequests(), Not(Contains("Linux/sound")));
+}
+
 TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {
   for (const char* table : {"Index,Use\nint,bool\nnot a number,TRUE\n", ""}) {
     content_tool::Output output;
