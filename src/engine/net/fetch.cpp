@@ -121,6 +121,12 @@ class Fetch::Transfer {
     return RealClock::now() - RealClock::time_point(RealClock::duration(lastByte.load())) > stallLimit;
   }
 
+  // A file's errors name the file.
+  std::string Named(std::string error) const {
+    return file_ ? fmt::format("{}: {}", file_->path.string(), error) : error;
+  }
+  std::string StallText() const { return Named(StallError(stallLimit)); }
+
   const std::chrono::milliseconds stallLimit;
   std::future<void> finished;
   std::stop_source stop;
@@ -190,15 +196,13 @@ class Fetch::Transfer {
   // Answers the error text, which names the file.
   std::string ReadLocalFile(const std::stop_token& stop) {
     if (!file_->error.empty()) return file_->error;
-    const auto failure = [this](std::error_code error) {
-      return fmt::format("{}: {}", file_->path.string(), error.message());
-    };
+    const auto failure = [this](std::error_code error) { return Named(error.message()); };
     FileDescriptor file;
     struct stat status;
     std::error_code error = OpenRegularFile(file, file_->path, O_RDONLY, status);
     if (error == std::errc::resource_unavailable_try_again) error = OpenLeasedFile(file, file_->path, status);
     if (error) return failure(error);
-    if (IsPastLimit(status.st_size)) return TooLongError(mostBytes_);
+    if (IsPastLimit(status.st_size)) return Named(TooLongError(mostBytes_));
     try {
       body.resize(status.st_size);
     } catch (const std::bad_alloc&) {
@@ -206,7 +210,7 @@ class Fetch::Transfer {
     }
     for (std::size_t done = 0; done < body.size();) {
       if (stop.stop_requested()) return "Abandoned";
-      if (HasStalled()) return StallError(stallLimit);
+      if (HasStalled()) return StallText();
       const std::size_t count = std::min(kFileReadBytes, body.size() - done);
       if ((error = ReadAt(file, done, std::span(body).subspan(done, count)))) return failure(error);
       done += count;
@@ -250,7 +254,7 @@ Fetch::~Fetch() {
 
 bool Fetch::GiveUpIfStuck() const {
   if (!stuck_ && transfer_->HasStalled()) {
-    stuck_ = StallError(transfer_->stallLimit);
+    stuck_ = transfer_->StallText();
     transfer_->stop.request_stop();
   }
   return stuck_.has_value();
