@@ -54,6 +54,18 @@ TEST_F(FetchTest, GivesUpOnASilentServer) {
   EXPECT_THAT(fetch.Body(), IsEmpty());
 }
 
+// Each byte comes long before the stall limit, and the whole body only after this test's own bound.
+TEST_F(FetchTest, GivesUpOnAServerThatTrickles) {
+  constexpr int kBytes = 50;
+  ASSERT_FALSE(ReplaceFile(dataFolder.Path() / "trickled", Bytes(kBytes, 'x')));
+  server.SetFault("trickled", Fault::Trickle);
+  const auto start = std::chrono::steady_clock::now();
+  const Fetch fetch(server.Url() + "trickled", 1s);
+  EXPECT_THAT(fetch.Error(), HasSubstr("too slow"));
+  EXPECT_THAT(fetch.Body(), IsEmpty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kBytes * ContentServer::kTrickleGap);
+}
+
 TEST_F(FetchTest, SpeaksOnlyItsProtocols) {
   server.SetFault("file", Fault::RedirectToFile);
   EXPECT_THAT(Fetch(url).Error(), HasSubstr("\"file\" not supported"));

@@ -25,6 +25,9 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr long kMostRedirects = 8;
+// A server that trickles, one byte now and then, never stalls, and is given up once it stays below this for
+// the stall limit.
+constexpr long kLeastBytesPerSecond = 1000;
 constexpr int kStallCheckMilliseconds = 100;
 // A file is read in pieces of this size, each of which shows as progress.
 constexpr std::size_t kFileReadBytes = 256 << 10;
@@ -52,6 +55,11 @@ std::string StallError(std::chrono::milliseconds limit) {
 }
 
 std::string TooLongError(std::int64_t mostBytes) { return fmt::format("Answer over {} bytes", mostBytes); }
+
+// The library counts in whole seconds, and takes 0 for no limit.
+long WholeSeconds(std::chrono::milliseconds limit) {
+  return std::max<long>(1, std::chrono::ceil<std::chrono::seconds>(limit).count());
+}
 
 // What a file address names, decoded as the library decodes a path ("%20" is a blank).
 struct FileAddress {
@@ -154,6 +162,8 @@ class Fetch::Transfer {
     // Refuses an announced length that is too long before the body comes. 0 would mean no limit.
     if (mostBytes_ > 0 && mostBytes_ != kNoByteLimit)
       curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{mostBytes_});
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, WholeSeconds(stallLimit));
   }
 
   bool IsPastLimit(std::int64_t length) const { return length > mostBytes_; }
