@@ -18,7 +18,7 @@ TEST_F(DownloadTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   EXPECT_TRUE(Download(allBundles));
   EXPECT_THAT(server.TakeRequests(),
               ElementsAre("Linux/csvdata", "Linux/zirizemode", "Linux/media/blue song #1"));
-  EXPECT_EQ(ReadFile(CacheFile("zirizemode")), ReadFile(ServerFile("zirizemode")));
+  EXPECT_EQ(ReadFile(CacheFile("zirizemode"), kAnySize), ReadFile(ServerFile("zirizemode"), kAnySize));
 
   StartGame();
   FetchManifest();
@@ -99,7 +99,7 @@ TEST_F(DownloadTest, RefusesNamesThatLeaveTheCache) {
     ResourceLoad::DeleteCachingData(name);
   }
   EXPECT_THAT(server.TakeRequests(), IsEmpty());
-  EXPECT_EQ(ReadFile(outside), ToBytes("progress"));
+  EXPECT_EQ(ReadFile(outside, kAnySize), ToBytes("progress"));
 }
 
 TEST_F(DownloadTest, ReportsProgressUpToTheFirstError) {

@@ -40,7 +40,9 @@ class StartUp : public JourneyTest {
     options.echoLevel = console::Level::Error;
   }
 
-  static std::string Read(const fs::path& file) { return std::string(AsText(ReadFile(file).value())); }
+  static std::string Read(const fs::path& file) {
+    return std::string(AsText(ReadFile(file, kAnySize).value()));
+  }
   static void Write(const fs::path& file, std::string_view text) {
     ASSERT_FALSE(FileReplacer{.sync = false}.Replace(file, AsBytes(text)));
   }
@@ -55,7 +57,7 @@ class StartUp : public JourneyTest {
   // Deciphers a served file, has it changed, and enciphers the change.
   void Rewrite(const fs::path& file, const std::function<Bytes(Bytes)>& edit) {
     const std::string key = options.ReadSettings().Text("fileKey");
-    const std::optional<Bytes> plain = engine::AesDecrypt(ReadFile(file).value(), AsBytes(key));
+    const std::optional<Bytes> plain = engine::AesDecrypt(ReadFile(file, kAnySize).value(), AsBytes(key));
     Write(file, AsText(engine::AesEncrypt(edit(plain.value()), AsBytes(key)).value()));
   }
 

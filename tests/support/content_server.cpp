@@ -57,7 +57,7 @@ class ContentServer::Worker {
     const std::lock_guard lock(mutex);
     requests.push_back(path);
     const Fault fault = faults[path];
-    const std::optional<engine::Bytes> file = engine::ReadFile(folder_ / path);
+    const std::optional<engine::Bytes> file = engine::ReadFile(folder_ / path, engine::kAnySize);
     if (!file || fault == Fault::NotFound) {
       response.status = 404;
     } else if (fault == Fault::RedirectToFile) {
