@@ -52,7 +52,7 @@ WindowedGame::WindowedGame(std::string_view audioDriver, std::string_view size)
 }
 
 std::string WindowedGame::Journal() const {
-  const auto journal = engine::ReadFile(folder_ / "analytics.jsonl");
+  const auto journal = engine::ReadFile(folder_ / "analytics.jsonl", engine::kAnySize);
   return journal ? std::string(engine::AsText(*journal)) : std::string();
 }
 

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class FileLog : public testing_support::EngineTest {
  protected:
   std::string DefaultLog() {
-    return std::string(AsText(ReadFile(dataFolder.Path() / "Log/Log.txt").value()));
+    return std::string(AsText(ReadFile(dataFolder.Path() / "Log/Log.txt", kAnySize).value()));
   }
 };
 

@@ -18,7 +18,7 @@ TEST_F(DownloadTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
   EXPECT_TRUE(Download(allBundles));
   EXPECT_THAT(server.TakeRequests(),
               ElementsAre("Linux/csvdata", "Linux/zirizemode", "Linux/media/blue song #1"));
-  EXPECT_EQ(ReadFile(CacheFile("zirizemode")), ReadFile(ServerFile("zirizemode")));
+  EXPECT_EQ(ReadFile(CacheFile("zirizemode"), kAnySize), ReadFile(ServerFile("zirizemode"), kAnySize));
 
   StartGame();
   FetchManifest();
@@ -99,7 +99,7 @@ TEST_F(DownloadTest, RefusesNamesThatLeaveTheCache) {
     ResourceLoad::DeleteCachingData(name);
   }
   EXPECT_THAT(server.TakeRequests(), IsEmpty());
-  EXPECT_EQ(ReadFile(outside), ToBytes("progress"));
+  EXPECT_EQ(ReadFile(outside, kAnySize), ToBytes("progress"));
 }
 
 TEST_F(DownloadTest, ReportsProgressUpToTheFirstError) {
@@ -236,19 +236,53 @@ TEST_F(DownloadTest, ListsAreKeptOnlyWhenTheyParse) {
 
 TEST_F(DownloadTest, AnotherServerMayBeAFolder) {
   using namespace AssetBundles;
-  Settings::Instance().Set("bundleServers.Quorv_DEV", FileUrl(serverFolder.Path()) + "/");
-  AssetBundleUtility::SetBundleServer(BundleServerType::Quorv_DEV);
-  Finish(Manager().ManifestFileInfoDownLoad(noteError));
+  const auto startOnTheFolder = [this] {
+    StartGame();
+    Settings::Instance().Set("bundleServers.Quorv_DEV", FileUrl(serverFolder.Path()) + "/");
+    AssetBundleUtility::SetBundleServer(BundleServerType::Quorv_DEV);
+    Finish(Manager().ManifestFileInfoDownLoad(noteError));
+  };
 
-  // The file's name in an error names the bundle already.
-  const std::filesystem::path bundle = ServerFile("zirizemode"), kept = ServerFile("kept");
-  std::filesystem::rename(bundle, kept);
-  ASSERT_EQ(mkfifo(bundle.c_str(), 0600), 0);
-  EXPECT_FALSE(Download(allBundles));
-  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(bundle.string() + ": Not a regular file"));
-  std::filesystem::remove(bundle);
-  std::filesystem::rename(kept, bundle);
+  // Each error names the file of the folder, and a bundle's the bundle too.
+  const std::filesystem::path bundle = ServerFile("zirizemode"), manifest = ServerFile("Linux"),
+                              sizes = ServerFile("bundlefileInfo.data"), kept = ServerFile("kept");
+  const auto longer = [&](const std::filesystem::path& file) {
+    const std::uintmax_t size = file_size(kept);
+    std::filesystem::copy_file(kept, file);
+    std::filesystem::resize_file(file, size + 1);
+    return fmt::format("{}: Answer over {} bytes", file.string(), size);
+  };
+  const auto pipe = [](const std::filesystem::path& file) {
+    EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+    return file.string() + ": Not a regular file";
+  };
+  const struct {
+    std::filesystem::path file;
+    std::function<std::string(const std::filesystem::path&)> spoil;
+    std::function<Names(const std::string&)> errors;
+  } cases[] = {
+      {bundle, pipe, [](const std::string& error) { return Names{error + " ZirizeMode"}; }},
+      {bundle, longer, [](const std::string& error) { return Names{error + " ZirizeMode"}; }},
+      {manifest, pipe,
+       [](const std::string& error) {
+         return Names{"Manifest Download Fail : " + error, "FilesizeInfo Download Fail"};
+       }},
+      {sizes, pipe, [](const std::string& error) { return Names{"FilesizeInfo Download Fail : " + error}; }},
+  };
+  for (const auto& [file, spoil, expected] : cases) {
+    SCOPED_TRACE(file);
+    std::filesystem::rename(file, kept);
+    const std::string error = spoil(file);
+    startOnTheFolder();
+    if (file == bundle) {
+      EXPECT_FALSE(Download(allBundles));
+    }
+    EXPECT_EQ(std::exchange(errors, {}), expected(error));
+    std::filesystem::remove(file);
+    std::filesystem::rename(kept, file);
+  }
 
+  startOnTheFolder();
   EXPECT_TRUE(Download(allBundles));
   EXPECT_THAT(server.TakeRequests(), IsEmpty());
   EXPECT_EQ(AssetBundleUtility::GetBundleServerURL(BundleServerType::Max), "");

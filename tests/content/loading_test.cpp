@@ -67,7 +67,7 @@ TEST_F(LoadingTest, ARequestOutlivesTheLoadThatItWaitsFor) {
 
 TEST_F(LoadingTest, ADamagedCacheFileIsFetchedAgainAtTheNextStart) {
   for (const std::string& bundle : allBundles) {
-    std::string file(AsText(*ReadFile(CacheFile(LowerCase(bundle)))));
+    std::string file(AsText(*ReadFile(CacheFile(LowerCase(bundle)), kAnySize)));
     if (bundle == "CSVData") {
       file.pop_back();
     } else {
@@ -86,7 +86,7 @@ TEST_F(LoadingTest, ADamagedCacheFileIsFetchedAgainAtTheNextStart) {
 TEST_F(LoadingTest, DamagedRecordsAreDeleted) {
   const auto hashes = dataFolder.Path() / "bundleInfo.data",
              sizes = dataFolder.Path() / "bundlefileInfo.data";
-  const auto plain = EncryptionUtility::DecryptData(*ReadFile(hashes), EncryptType::File);
+  const auto plain = EncryptionUtility::DecryptData(*ReadFile(hashes, kAnySize), EncryptType::File);
   EXPECT_THAT(std::string(AsText(*plain)),
               ContainsRegex(R"("_bundleHashInfo": \[\s+\{\s+"_bundleName": "csvdata",)"));
 
@@ -103,7 +103,7 @@ TEST_F(LoadingTest, MutatedRecordsAreReadOrDeleted) {
                                          dataFolder.Path() / "bundlefileInfo.data"};
   std::vector<std::string> plain;
   for (const auto& file : files) {
-    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file), EncryptType::File)));
+    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file, kAnySize), EncryptType::File)));
   }
   std::mt19937 random(5);
   int deleted = 0;
@@ -127,7 +127,7 @@ TEST_F(LoadingTest, FilesPastTheirBoundsAreDamaged) {
       {hashes, AssetBundleInfo::kMostHashRecordBytes}, {sizes, AssetBundles::kMostUnlistedBytes}};
   std::vector<std::string> plain;
   for (const auto& [file, most] : records) {
-    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file), EncryptType::File)));
+    plain.emplace_back(AsText(*EncryptionUtility::DecryptData(*ReadFile(file, kAnySize), EncryptType::File)));
   }
   for (const bool over : {false, true}) {
     SCOPED_TRACE(over);

@@ -24,7 +24,7 @@ constexpr std::int64_t kHour = 36'000'000'000;
 constexpr std::int64_t kUniversal = std::int64_t{1} << 62;
 constexpr std::int64_t kLocal = std::int64_t{1} << 63;
 
-std::string Contents(const fs::path& path) { return std::string(AsText(ReadFile(path).value())); }
+std::string Contents(const fs::path& path) { return std::string(AsText(ReadFile(path, kAnySize).value())); }
 
 class SaveFileTest : public DataTest {
  protected:

@@ -70,11 +70,11 @@ TEST_F(AssetsTest, AFileIsReplacedWholeOrNotAtAll) {
     ASSERT_FALSE(FileReplacer().Replace(file, AsBytes("the old content")));
     Service<FileReplacer>().injectFailure = [&](FileStep step, const auto&) { return step == failing; };
     EXPECT_EQ(ReplaceFile(file, AsBytes("the new")), std::errc::no_space_on_device);
-    EXPECT_EQ(ReadFile(file), ToBytes(failing == SyncFolder ? "the new" : "the old content"));
+    EXPECT_EQ(ReadFile(file, kAnySize), ToBytes(failing == SyncFolder ? "the new" : "the old content"));
     EXPECT_THAT(ListFiles(dataFolder.Path()), ElementsAre("new folder/file"));
   }
   EXPECT_TRUE(FileReplacer().Replace(file / "below a file", {}));
-  EXPECT_FALSE(ReadFile(file.parent_path()));
+  EXPECT_FALSE(ReadFile(file.parent_path(), kAnySize));
 }
 
 TEST_F(AssetsTest, AReadNeverWaitsAndTellsWhyItFailed) {
@@ -99,7 +99,7 @@ TEST_F(AssetsTest, AReadNeverWaitsAndTellsWhyItFailed) {
   for (const auto& [name, expected, missing] : kCases) {
     SCOPED_TRACE(name);
     std::error_code error;
-    const Bytes content = ReadFile(folder / name, error);
+    const Bytes content = ReadFile(folder / name, error, kAnySize);
     EXPECT_EQ(error, expected);
     EXPECT_EQ(IsMissing(error), missing);
     EXPECT_EQ(AsText(content), expected ? "" : "content");
@@ -116,7 +116,7 @@ TEST_F(AssetsTest, NoWriteGoesThroughALinkOrIntoAPipe) {
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
 
   ASSERT_FALSE(ReplaceFile(folder / "replaced", AsBytes("ours")));
-  EXPECT_EQ(ReadFile(folder / "replaced"), ToBytes("ours"));
+  EXPECT_EQ(ReadFile(folder / "replaced", kAnySize), ToBytes("ours"));
   std::uintmax_t size = 0;
   EXPECT_EQ(AppendToFile(folder / "journal", AsBytes("ours"), size),
             std::errc::too_many_symbolic_link_levels);
@@ -126,15 +126,27 @@ TEST_F(AssetsTest, NoWriteGoesThroughALinkOrIntoAPipe) {
   const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
   EXPECT_EQ(AppendToFile(folder / "pipe", AsBytes("ours"), size), NotARegularFile());
   close(reader);
-  EXPECT_EQ(ReadFile(outside), ToBytes("theirs"));
+  EXPECT_EQ(ReadFile(outside, kAnySize), ToBytes("theirs"));
   EXPECT_FALSE(std::filesystem::exists(folder / "made"));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "replaced.tmp")));
 
   for (const char* line : {"one\n", "two\n"})
     ASSERT_FALSE(AppendToFile(folder / "lines", AsBytes(line), size));
-  EXPECT_EQ(ReadFile(folder / "lines"), ToBytes("one\ntwo\n"));
+  EXPECT_EQ(ReadFile(folder / "lines", kAnySize), ToBytes("one\ntwo\n"));
   EXPECT_EQ(size, 8u);
 }
+
+// Every read names its bound, so that a new reader of the data folder cannot forget one.
+template <class Path>
+concept ReadsWholeFiles = requires(Path path) {
+  ReadFile(path);
+};
+template <class Path>
+concept ReadsWholeFilesWithTheirErrors = requires(Path path, std::error_code& error) {
+  ReadFile(path, error);
+};
+static_assert(!ReadsWholeFiles<std::filesystem::path> &&
+              !ReadsWholeFilesWithTheirErrors<std::filesystem::path>);
 
 TEST_F(AssetsTest, AReadStopsAtItsBoundBeforeReadingAnything) {
   const std::filesystem::path file = dataFolder.Path() / "file";
@@ -185,9 +197,9 @@ TEST_F(AssetsTest, AnAppendThatFailsLeavesTheFileAsItWas) {
   signal(SIGXFSZ, kept);
 
   EXPECT_EQ(error, std::errc::file_too_large);
-  EXPECT_EQ(ReadFile(journal), ToBytes("{\"one\": 1}\n"));
+  EXPECT_EQ(ReadFile(journal, kAnySize), ToBytes("{\"one\": 1}\n"));
   ASSERT_FALSE(AppendToFile(journal, AsBytes("{\"three\": 3}\n"), size));
-  EXPECT_EQ(ReadFile(journal), ToBytes("{\"one\": 1}\n{\"three\": 3}\n"));
+  EXPECT_EQ(ReadFile(journal, kAnySize), ToBytes("{\"one\": 1}\n{\"three\": 3}\n"));
 }
 
 TEST_F(AssetsTest, PreferencesAreSavedOnPauseAndOnQuit) {

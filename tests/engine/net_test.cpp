@@ -54,6 +54,18 @@ TEST_F(FetchTest, GivesUpOnASilentServer) {
   EXPECT_THAT(fetch.Body(), IsEmpty());
 }
 
+// Each byte comes long before the stall limit, and the whole body only after this test's own bound.
+TEST_F(FetchTest, GivesUpOnAServerThatTrickles) {
+  constexpr int kBytes = 50;
+  ASSERT_FALSE(ReplaceFile(dataFolder.Path() / "trickled", Bytes(kBytes, 'x')));
+  server.SetFault("trickled", Fault::Trickle);
+  const auto start = std::chrono::steady_clock::now();
+  const Fetch fetch(server.Url() + "trickled", 1s);
+  EXPECT_THAT(fetch.Error(), HasSubstr("too slow"));
+  EXPECT_THAT(fetch.Body(), IsEmpty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kBytes * ContentServer::kTrickleGap);
+}
+
 TEST_F(FetchTest, SpeaksOnlyItsProtocols) {
   server.SetFault("file", Fault::RedirectToFile);
   EXPECT_THAT(Fetch(url).Error(), HasSubstr("\"file\" not supported"));
@@ -72,7 +84,7 @@ TEST_F(FetchTest, StopsReadingAsSoonAsTheBodyPassesItsBound) {
       {url, Fault::None, 8, ""},
       {url, Fault::None, 7, "Answer over 7 bytes"},
       {file, Fault::None, 8, ""},
-      {file, Fault::None, 7, "Answer over 7 bytes"},
+      {file, Fault::None, 7, (dataFolder.Path() / "file: Answer over 7 bytes").string()},
       {url, Fault::Endless, 1000, "Answer over 1000 bytes"},
       {url, Fault::Endless, 0, "Answer over 0 bytes"},
       {url, Fault::HugeLength, 1 << 20, "Answer over 1048576 bytes"},
@@ -167,7 +179,7 @@ TEST_F(FetchTest, AWorkerThatTheSystemHoldsIsLeftAtItsStallLimit) {
   {
     const Fetch fetch(FileUrl(file), 200ms);
     ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
-    EXPECT_EQ(fetch.Error(), "No answer for 0.2 seconds");
+    EXPECT_EQ(fetch.Error(), file.string() + ": No answer for 0.2 seconds");
     EXPECT_THAT(fetch.Body(), IsEmpty());
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, kHeld) << "leaving the fetch waited for the system";

@@ -156,7 +156,7 @@ class Killing : public JourneyTest {
     for (const auto& [song, record] : songsBefore) EXPECT_EQ(songs.at(song), record) << "song " << song;
     saved = *save;
 
-    const auto preferences = engine::ReadFile(data / "preferences.json");
+    const auto preferences = engine::ReadFile(data / "preferences.json", engine::kAnySize);
     if (!preferences) return;
     const auto document = nlohmann::json::parse(AsText(*preferences), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << AsText(*preferences);
@@ -165,7 +165,7 @@ class Killing : public JourneyTest {
 
   // How often this life's game has logged the event.
   int Count(std::string_view event) const {
-    const auto journal = engine::ReadFile(data / "analytics.jsonl");
+    const auto journal = engine::ReadFile(data / "analytics.jsonl", engine::kAnySize);
     const std::string_view text = journal ? AsText(*journal) : "";
     int count = 0;
     for (std::size_t at = 0; (at = text.find(event, at)) != text.npos; ++at) ++count;

@@ -258,7 +258,7 @@ TEST_F(Programs, ASignalToQuitEndsTheGameWhateverTheDisplayDoes) {
       // Gone before the freeze, as it would wait for the frozen server to let it go.
       { const DesktopWindow window(display.Name(), "Zirize"); }
       EXPECT_TRUE(Eventually([&] {
-        const auto journal = engine::ReadFile(folder.Path() / data / "analytics.jsonl");
+        const auto journal = engine::ReadFile(folder.Path() / data / "analytics.jsonl", engine::kAnySize);
         return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
       }));
       display.Freeze();
@@ -363,7 +363,7 @@ TEST_F(Programs, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
   const std::string line = "Cannot read the save file kept/Data/GameData.data: Permission denied";
   const auto expectKept = [&] {
     EXPECT_THAT(engine::ListFiles(folder.Path() / "kept/Data"), ElementsAre("GameData.data"));
-    EXPECT_EQ(engine::ReadFile(save), engine::ToBytes("progress"));
+    EXPECT_EQ(engine::ReadFile(save, engine::kAnySize), engine::ToBytes("progress"));
   };
 
   const Process::End end = Process(folder, "zirize-drive --data-dir kept lobby.txt", {}, *nobody).Wait(60s);
@@ -417,7 +417,7 @@ TEST_F(Programs, NothingIsWrittenThroughALinkInTheDataFolder) {
   Write("like.txt", "until scene Lobby\npress MusicListScrollItem.OnClickBookMark 1\nwait 1\n");
   const Process::End end = Process(folder, "zirize-drive --data-dir data like.txt").Wait();
   EXPECT_EQ(end.status, 0) << end.output;
-  EXPECT_EQ(engine::ReadFile(folder.Path() / "outside.txt"), engine::ToBytes("mine"));
+  EXPECT_EQ(engine::ReadFile(folder.Path() / "outside.txt", engine::kAnySize), engine::ToBytes("mine"));
   EXPECT_FALSE(exists(folder.Path() / "made.txt"));
   EXPECT_TRUE(is_regular_file(symlink_status(folder.Path() / "data/Data/GameData.data")));
   EXPECT_TRUE(is_regular_file(symlink_status(folder.Path() / "data/Bundle/csvdata")));
@@ -459,7 +459,7 @@ TEST_F(Programs, TheGameReachesTheLobbyInAWindowAndKeepsASecondOneOut) {
   const VirtualDisplay display;
   Process game(folder, "zirize --size 180x320", display.Name());
   EXPECT_TRUE(Eventually([&] {
-    const auto journal = engine::ReadFile(folder.Path() / "zirize/analytics.jsonl");
+    const auto journal = engine::ReadFile(folder.Path() / "zirize/analytics.jsonl", engine::kAnySize);
     return journal && engine::AsText(*journal).find("\"Lobby\"") != std::string_view::npos;
   }));
   ExpectOneLineFailure("zirize", "already running");
@@ -481,7 +481,8 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
   const std::size_t journalBefore = file_size(journal);
   // As stored; full while none is.
   const auto musicVolume = [&] {
-    const auto stored = engine::ReadFile(folder.Path() / "data/preferences.json").value_or(engine::Bytes());
+    const auto stored =
+        engine::ReadFile(folder.Path() / "data/preferences.json", engine::kAnySize).value_or(engine::Bytes());
     const auto document = nlohmann::json::parse(engine::AsText(stored), nullptr, false);
     return document.is_object() ? document.value("BgmVolume", 1.0) : 1.0;
   };
@@ -491,7 +492,7 @@ TEST_F(Programs, AHangUpQuitsTheGameInAWindowAndKeepsTheOptionsOfAnOpenPopup) {
   Process game(folder, "zirize --data-dir data --size 180x320", display.Name());
   const DesktopWindow window(display.Name(), "Zirize");
   ASSERT_TRUE(Eventually([&] {
-    const engine::Bytes events = engine::ReadFile(journal).value_or(engine::Bytes());
+    const engine::Bytes events = engine::ReadFile(journal, engine::kAnySize).value_or(engine::Bytes());
     return engine::AsText(events).find("\"Lobby\"", journalBefore) != std::string_view::npos;
   }));
   // The options' gear at the top right, and then the music's switch, teal while it is on.
@@ -755,7 +756,7 @@ TEST_F(Starts, NoDataFileFarLargerThanTheMemoryIsReadWhole) {
          EXPECT_EQ(end.status, 0) << end.output;
          // Only a journal that was cut is worth reading here.
          ASSERT_TRUE(small("analytics.jsonl"));
-         const auto text = engine::ReadFile(folder.Path() / "data/analytics.jsonl");
+         const auto text = engine::ReadFile(folder.Path() / "data/analytics.jsonl", engine::kAnySize);
          ASSERT_TRUE(text);
          EXPECT_THAT(std::string(engine::AsText(*text)),
                      AllOf(StartsWith("{\"event\":\"kept\"}\n"), HasSubstr("\"Lobby\"")));

@@ -40,7 +40,9 @@ class StartUp : public JourneyTest {
     options.echoLevel = console::Level::Error;
   }
 
-  static std::string Read(const fs::path& file) { return std::string(AsText(ReadFile(file).value())); }
+  static std::string Read(const fs::path& file) {
+    return std::string(AsText(ReadFile(file, kAnySize).value()));
+  }
   static void Write(const fs::path& file, std::string_view text) {
     ASSERT_FALSE(FileReplacer{.sync = false}.Replace(file, AsBytes(text)));
   }
@@ -55,7 +57,7 @@ class StartUp : public JourneyTest {
   // Deciphers a served file, has it changed, and enciphers the change.
   void Rewrite(const fs::path& file, const std::function<Bytes(Bytes)>& edit) {
     const std::string key = options.ReadSettings().Text("fileKey");
-    const std::optional<Bytes> plain = engine::AesDecrypt(ReadFile(file).value(), AsBytes(key));
+    const std::optional<Bytes> plain = engine::AesDecrypt(ReadFile(file, kAnySize).value(), AsBytes(key));
     Write(file, AsText(engine::AesEncrypt(edit(plain.value()), AsBytes(key)).value()));
   }
 
@@ -297,6 +299,32 @@ TEST_F(StartUp, TheSameStartFetchesEveryDamagedBundleAgain) {
   EXPECT_THAT(server.TakeRequests(),
               AllOf(IsSupersetOf({"Linux/sound", "Linux/zirizemode"}), Not(Contains("Linux/font"))));
   EXPECT_EQ(Read(dataFolder.Path() / "Bundle/sound"), Read(served.Path() / "Linux/sound"));
+}
+
+TEST_F(StartUp, ABundleThatTheServerHasDamagedIsFetchedOnceMoreAndStopsTheStart) {
+  // The manifest vouches for what is no bundle, so that each download of it is stored and fails to open.
+  const Bytes junk = ToBytes("no bundle at all");
+  Rewrite(served.Path() / "Linux/sound", [&](Bytes) { return junk; });
+  Rewrite(served.Path() / "Linux/Linux", [&](Bytes plain) {
+    BundleManifest vouched =
+        *Bundle::FromMemory(std::move(plain))->Load<BundleManifest>(BundleManifest::kAssetName);
+    std::ranges::find(vouched.bundles, "sound", &BundleManifest::Entry::name)->hash =
+        Hash128::Of(junk).ToString();
+    return vouched.ToBundle();
+  });
+  Launch();
+  // A third fetch would be one of many.
+  int fetches = 0;
+  driver->Until([&] {
+    fetches += static_cast<int>(std::ranges::count(server.TakeRequests(), "Linux/sound"));
+    return fetches > 2 || LoginManager::Instance().IsLoginProcessSuccess() || Shows("could not be loaded");
+  });
+  EXPECT_EQ(fetches, 2);
+  ASSERT_TRUE(Shows("(Bundle Load Fail : Sound)"));
+  EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
+  Steps("wait 3\npress MessageBox.ClickConfirmBtn\nwait 0.5");
+  EXPECT_TRUE(HasQuit());
+  EXPECT_THAT(server.TakeRequests(), Not(Contains("Linux/sound")));
 }
 
 TEST_F(StartUp, ABrokenOrMissingTableEndsInTheErrorBox) {

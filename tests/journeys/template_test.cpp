@@ -126,7 +126,8 @@ TEST_F(Templates, EveryKeyInTheSourcesHasItsTextsAndEveryTextItsGlyphs) {
   LaunchToLobby();
   std::size_t named = 0;
   for (const std::string& file : ListFiles(SourceDir() / "src")) {
-    for (const std::string& key : KeysNamedIn(AsText(ReadFile(SourceDir() / "src" / file).value()))) {
+    for (const std::string& key :
+         KeysNamedIn(AsText(ReadFile(SourceDir() / "src" / file, kAnySize).value()))) {
       EXPECT_TRUE(HasEveryLanguage(key)) << file << " has no text for " << key;
       ++named;
     }

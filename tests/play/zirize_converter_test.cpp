@@ -47,7 +47,8 @@ TEST_F(ZirizeConverterTest, SavesTilesAndMarkersInOrderWithTheirSamples) {
   ASSERT_TRUE(converter.SaveDate(chartPath));
 
   EXPECT_THAT(
-      Melvo::ChartFromJson(engine::AsText(engine::ReadFile(chartPath).value())).ZirizeNoteList,
+      Melvo::ChartFromJson(engine::AsText(engine::ReadFile(chartPath, engine::kAnySize).value()))
+          .ZirizeNoteList,
       ElementsAre(
           ZirizeNoteInfo{0, 0, NoteLine::None, NoteType::Start, 0, 0, {{0, FXSound::D0, 0, 0, 1}}},
           ZirizeNoteInfo{

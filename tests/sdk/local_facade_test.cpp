@@ -41,7 +41,7 @@ TEST_F(StandIn, KeepsTheGuestAndTheConsentsButNoToken) {
   EXPECT_TRUE(Logged("|onLogin|2|2")) << "a long answer comes in chunks";
   EXPECT_EQ(Sdk().AppID(), 42);
   const std::string guest = Sdk().ZumoID();
-  const Bytes file = ReadFile(dataFolder.Path() / "zumorix.json").value();
+  const Bytes file = ReadFile(dataFolder.Path() / "zumorix.json", kAnySize).value();
   EXPECT_THAT(std::string(AsText(file)), Not(HasSubstr(Sdk().AccessToken().substr(0, 36))));
 
   Restart();

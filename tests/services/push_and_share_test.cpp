@@ -14,7 +14,9 @@ using Reminders = testing_support::EngineTest;
 
 class Sharing : public testing_support::EngineTest {
  protected:
-  Bitmap SharedPicture() const { return DecodePng(ReadFile(dataFolder.Path() / "MyImage.png").value()); }
+  Bitmap SharedPicture() const {
+    return DecodePng(ReadFile(dataFolder.Path() / "MyImage.png", kAnySize).value());
+  }
 };
 
 TEST_F(Reminders, CancellingAllCancelsBoth) {

@@ -57,7 +57,7 @@ class ContentServer::Worker {
     const std::lock_guard lock(mutex);
     requests.push_back(path);
     const Fault fault = faults[path];
-    const std::optional<engine::Bytes> file = engine::ReadFile(folder_ / path);
+    const std::optional<engine::Bytes> file = engine::ReadFile(folder_ / path, engine::kAnySize);
     if (!file || fault == Fault::NotFound) {
       response.status = 404;
     } else if (fault == Fault::RedirectToFile) {
@@ -95,6 +95,7 @@ class ContentServer::Worker {
   }
 
   bool Send(const std::string& path, const std::string& body, Fault fault, httplib::DataSink& sink) {
+    if (fault == Fault::Trickle) return Trickle(path, body, sink);
     const std::size_t half = body.size() / 2;
     if (!sink.write(body.data(), half) || fault == Fault::CutConnection) return false;
     sentBytes += half;
@@ -103,6 +104,23 @@ class ContentServer::Worker {
     lock.unlock();
     if (!sink.write(body.data() + half, body.size() - half)) return false;
     sentBytes += body.size() - half;
+    return true;
+  }
+
+  bool Trickle(const std::string& path, const std::string& body, httplib::DataSink& sink) {
+    std::size_t sent = 0;
+    std::unique_lock lock(mutex);
+    const auto changed = [&] { return faults[path] != Fault::Trickle; };
+    while (sent < body.size() && !faultsChanged.wait_for(lock, kTrickleGap, changed)) {
+      lock.unlock();
+      if (!sink.write(body.data() + sent, 1)) return false;
+      ++sent;
+      ++sentBytes;
+      lock.lock();
+    }
+    lock.unlock();
+    if (!sink.write(body.data() + sent, body.size() - sent)) return false;
+    sentBytes += body.size() - sent;
     return true;
   }
 

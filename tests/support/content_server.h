@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ class ContentServer {
     EmptyBody,
     CutConnection,  // after half of the body
     FlippedByte,
-    Stall,  // after half of the body, until the fault is changed
+    Stall,    // after half of the body, until the fault is changed
+    Trickle,  // a byte each kTrickleGap, and the rest at once when the fault is changed
     RedirectToFile,
     // The body over and over, without a length, and a length far past what is sent. Each stops once the
     // client hangs up, or after kMostFloodBytes.
@@ -24,6 +26,7 @@ class ContentServer {
     HugeLength,
   };
   static constexpr std::size_t kMostFloodBytes = std::size_t{256} << 20;
+  static constexpr std::chrono::milliseconds kTrickleGap{100};
   // What may still be sent past what a client took when it hangs up: the socket buffers of both ends, which
   // were seen to hold up to 3.3 MB on this machine's loopback.
   static constexpr std::size_t kMostBytesInFlight = std::size_t{6} << 20;

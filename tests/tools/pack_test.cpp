@@ -105,7 +105,7 @@ TEST(GameTexts, TheChineseTextsUseFullWidthBrackets) {
         ++read;
       }
     };
-    loader.Load(AsText(ReadFile(testing_support::SourceDir() / "assets/texts" / name).value()));
+    loader.Load(AsText(ReadFile(testing_support::SourceDir() / "assets/texts" / name, kAnySize).value()));
   }
   EXPECT_GT(read, 100);
 }

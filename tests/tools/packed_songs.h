@@ -18,7 +18,8 @@ class PackedSongs : public testing_support::EngineTest {
     const auto file = testing_support::BuildDir() / "content" /
                       AssetBundles::AssetBundleUtility::GetPlatformName() / engine::LowerCase(bundleName);
     const auto bundle = engine::Bundle::FromMemory(
-        Melvo::EncryptionUtility::DecryptData(engine::ReadFile(file).value(), Melvo::EncryptType::File)
+        Melvo::EncryptionUtility::DecryptData(engine::ReadFile(file, engine::kAnySize).value(),
+                                              Melvo::EncryptType::File)
             .value());
     return bundle->Read(bundleName + "/" + fileName).value();
   }

@@ -132,8 +132,10 @@ TEST_F(PackedSongs, EachLicenceTravelsWithWhatItCovers) {
   EXPECT_TRUE(mentions(PackedAsset("Sound", "SoundFontLicence.txt"), "MuseScore_General"));
   EXPECT_TRUE(mentions(PackedAsset("Font", "Licence.txt"), "Nanum"));
   const auto resources = testing_support::BuildDir() / "resources/font";
-  EXPECT_TRUE(mentions(engine::ReadFile(resources / "default-licence.txt").value(), "Nanum"));
-  EXPECT_TRUE(mentions(engine::ReadFile(resources / "fallback-licence.txt").value(), "WenQuanYi"));
+  EXPECT_TRUE(
+      mentions(engine::ReadFile(resources / "default-licence.txt", engine::kAnySize).value(), "Nanum"));
+  EXPECT_TRUE(
+      mentions(engine::ReadFile(resources / "fallback-licence.txt", engine::kAnySize).value(), "WenQuanYi"));
 }
 
 }  // namespace

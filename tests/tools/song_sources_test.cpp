@@ -28,7 +28,7 @@ class SongSources : public ::testing::Test {
                  engine::AsBytes("X:1\nT:Song\nM:2/4\nL:1/8\n" + directives + "\nK:C\n" + music + "\n"));
   }
   static std::string Read(const fs::path& file) {
-    return std::string(engine::AsText(engine::ReadFile(file).value()));
+    return std::string(engine::AsText(engine::ReadFile(file, engine::kAnySize).value()));
   }
 
   testing_support::TempFolder folder;

@@ -126,7 +126,7 @@ Script::Script(std::string_view text, std::string_view name) {
 }
 
 Script Script::Read(const std::filesystem::path& file) {
-  const std::optional<engine::Bytes> bytes = engine::ReadFile(file);
+  const std::optional<engine::Bytes> bytes = engine::ReadFile(file, std::uintmax_t{16} << 20);
   if (!bytes) throw Failure(fmt::format("Cannot read the script {}", file.string()));
   return Script(engine::AsText(*bytes), file.string());
 }

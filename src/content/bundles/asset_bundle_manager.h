@@ -121,8 +121,10 @@ class AssetBundleManager {
 
   bool _manifestDownloadDone = false;
   bool _filesizeInfoDownloadDone = false;
-  // Why the size list that came was not stored, when the disk and not the server failed.
-  std::string _sizeListWriteError;
+  // What a folder said of the manifest; why the size list was not stored, when the disk failed or a folder
+  // said why.
+  std::string _manifestFetchError;
+  std::string _sizeListError;
   TaskHandle _manifestFileInfoTask;
 
   std::vector<DownloadBundleInfo> _downBundleList;

@@ -22,6 +22,15 @@ std::string AddressOf(std::string_view fileName) {
                      PercentEncodePath(fileName));
 }
 
+// A folder's error names its file, which the report then keeps; a server's stays in the log.
+std::string FolderError(const std::string& fetchError) {
+  return IsFileUrl(AssetBundleUtility::BundleServerURL()) ? fetchError : std::string();
+}
+
+std::string WithCause(std::string_view report, const std::string& cause) {
+  return cause.empty() ? std::string(report) : fmt::format("{} : {}", report, cause);
+}
+
 std::shared_ptr<BundleManifest> ReadManifest(const Bytes& enciphered) {
   std::optional<Bytes> plain = EncryptionUtility::DecryptData(enciphered, EncryptType::File);
   const std::shared_ptr<Bundle> bundle = plain ? Bundle::FromMemory(std::move(*plain)) : nullptr;
@@ -55,21 +64,23 @@ Task AssetBundleManager::ManifestFileInfoDownLoad(TextCallback errorCallback) {
   _manifestFileInfoTask = CommonUtility::StartTask(FetchManifestAndSizes());
   co_await _manifestFileInfoTask;
 
-  if (!_assetBundleManifest) errorCallback(kNoManifest);
+  if (!_assetBundleManifest) errorCallback(WithCause(kNoManifest, _manifestFetchError));
   if (!_filesizeInfoDownloadDone)
-    errorCallback(_sizeListWriteError.empty() ? "FilesizeInfo Download Fail" : _sizeListWriteError);
+    errorCallback(_sizeListError.empty() ? "FilesizeInfo Download Fail" : _sizeListError);
 }
 
 Task AssetBundleManager::FetchManifestAndSizes() {
   _assetBundleManifest = nullptr;
   _manifestDownloadDone = _filesizeInfoDownloadDone = false;
-  _sizeListWriteError.clear();
+  _manifestFetchError.clear();
+  _sizeListError.clear();
 
   const std::string address = AddressOf(AssetBundleUtility::GetPlatformName());
   const Fetch manifest(address, kMostUnlistedBytes);
   while (!manifest.IsDone()) co_await NextFrame();
   if (!manifest.Error().empty()) {
     console::Warning("{}\nError : {}", address, manifest.Error());
+    _manifestFetchError = FolderError(manifest.Error());
     co_return;
   }
   _assetBundleManifest = ReadManifest(manifest.Body());
@@ -77,9 +88,12 @@ Task AssetBundleManager::FetchManifestAndSizes() {
 
   const Fetch sizes(AddressOf(kSizeListFileName), kMostUnlistedBytes);
   while (!sizes.IsDone()) co_await NextFrame();
-  if (!sizes.Error().empty()) co_return;
+  if (!sizes.Error().empty()) {
+    _sizeListError = WithCause("FilesizeInfo Download Fail", FolderError(sizes.Error()));
+    co_return;
+  }
   if (const std::error_code error = _cache.Info().ReplaceBundleSizeFile(sizes.Body())) {
-    _sizeListWriteError = fmt::format("{} : {}", DescribeWriteError(error), kSizeListFileName);
+    _sizeListError = fmt::format("{} : {}", DescribeWriteError(error), kSizeListFileName);
     co_return;
   }
   _filesizeInfoDownloadDone = true;
@@ -139,11 +153,7 @@ TaskOf<std::optional<std::string>> AssetBundleManager::FetchBundle(std::string b
     if (!GameManager::NetworkState().IsOnLine()) co_return "Network NotReachable";
     co_await NextFrame();
   }
-  if (!fetch.Error().empty()) {
-    // A folder's error names the file, and so the bundle already.
-    if (IsFileUrl(AssetBundleUtility::BundleServerURL())) co_return fetch.Error();
-    co_return fetch.Error() + " " + bundleName;
-  }
+  if (!fetch.Error().empty()) co_return fetch.Error() + " " + bundleName;
   if (fetch.Body().empty()) co_return "Not Found Bundle : " + bundleName;
 
   const std::optional<std::string> error = _cache.Store(name, fetch.Body(), hash);

@@ -28,7 +28,7 @@ void LoadFile(CSVAssetLoader& loader, const CSVSource& source) {
     CommonUtility::StartTask(LoadPathAsync(loader.shared_from_this(), source));
     return;
   }
-  const std::optional<Bytes> content = ReadFile(source.path);
+  const std::optional<Bytes> content = ReadFile(source.path, std::uintmax_t{8} << 20);
   if (!content) throw DataParserException("Cannot read " + source.path);
   loader.Load(WithoutByteOrderMark(AsText(*content)), source.loadedCallback);
 }

@@ -17,13 +17,13 @@ namespace engine {
 // Any size at all, for files that the game itself made and shipped: what lies in the data folder has a bound.
 inline constexpr std::uintmax_t kAnySize = UINTMAX_MAX;
 
+// Every reader names its bound, so that none reads a file whole only because it forgot to.
 // The whole file, or the reason why not in `error`: no_such_file_or_directory when nothing is there,
 // NotARegularFile() for a pipe, a device or a socket, which is never waited on, and file_too_large for one
 // longer than `mostBytes`, of which nothing is read. A link is followed.
-Bytes ReadFile(const std::filesystem::path& path, std::error_code& error,
-               std::uintmax_t mostBytes = kAnySize);
+Bytes ReadFile(const std::filesystem::path& path, std::error_code& error, std::uintmax_t mostBytes);
 // None when it is missing, cannot be read or is longer than `mostBytes`.
-std::optional<Bytes> ReadFile(const std::filesystem::path& path, std::uintmax_t mostBytes = kAnySize);
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, std::uintmax_t mostBytes);
 // The last `mostBytes` of a file, or the whole of a shorter one, with the errors of ReadFile but the last.
 Bytes ReadFileTail(const std::filesystem::path& path, std::uintmax_t mostBytes, std::error_code& error);
 

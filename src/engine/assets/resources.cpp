@@ -47,7 +47,7 @@ FolderSource::FolderSource(std::filesystem::path folder)
 
 std::optional<Bytes> FolderSource::Read(std::string_view name) {
   const std::optional<std::size_t> entry = index_.Find(name);
-  return entry ? ReadFile(folder_ / names_[*entry]) : std::nullopt;
+  return entry ? ReadFile(folder_ / names_[*entry], kAnySize) : std::nullopt;
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr long kMostRedirects = 8;
+// A server that trickles, one byte now and then, never stalls, and is given up once it stays below this for
+// the stall limit.
+constexpr long kLeastBytesPerSecond = 1000;
 constexpr int kStallCheckMilliseconds = 100;
 // A file is read in pieces of this size, each of which shows as progress.
 constexpr std::size_t kFileReadBytes = 256 << 10;
@@ -52,6 +55,11 @@ std::string StallError(std::chrono::milliseconds limit) {
 }
 
 std::string TooLongError(std::int64_t mostBytes) { return fmt::format("Answer over {} bytes", mostBytes); }
+
+// The library counts in whole seconds, and takes 0 for no limit.
+long WholeSeconds(std::chrono::milliseconds limit) {
+  return std::max<long>(1, std::chrono::ceil<std::chrono::seconds>(limit).count());
+}
 
 // What a file address names, decoded as the library decodes a path ("%20" is a blank).
 struct FileAddress {
@@ -121,6 +129,12 @@ class Fetch::Transfer {
     return RealClock::now() - RealClock::time_point(RealClock::duration(lastByte.load())) > stallLimit;
   }
 
+  // A file's errors name the file.
+  std::string Named(std::string error) const {
+    return file_ ? fmt::format("{}: {}", file_->path.string(), error) : error;
+  }
+  std::string StallText() const { return Named(StallError(stallLimit)); }
+
   const std::chrono::milliseconds stallLimit;
   std::future<void> finished;
   std::stop_source stop;
@@ -148,6 +162,8 @@ class Fetch::Transfer {
     // Refuses an announced length that is too long before the body comes. 0 would mean no limit.
     if (mostBytes_ > 0 && mostBytes_ != kNoByteLimit)
       curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{mostBytes_});
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, WholeSeconds(stallLimit));
   }
 
   bool IsPastLimit(std::int64_t length) const { return length > mostBytes_; }
@@ -190,15 +206,13 @@ class Fetch::Transfer {
   // Answers the error text, which names the file.
   std::string ReadLocalFile(const std::stop_token& stop) {
     if (!file_->error.empty()) return file_->error;
-    const auto failure = [this](std::error_code error) {
-      return fmt::format("{}: {}", file_->path.string(), error.message());
-    };
+    const auto failure = [this](std::error_code error) { return Named(error.message()); };
     FileDescriptor file;
     struct stat status;
     std::error_code error = OpenRegularFile(file, file_->path, O_RDONLY, status);
     if (error == std::errc::resource_unavailable_try_again) error = OpenLeasedFile(file, file_->path, status);
     if (error) return failure(error);
-    if (IsPastLimit(status.st_size)) return TooLongError(mostBytes_);
+    if (IsPastLimit(status.st_size)) return Named(TooLongError(mostBytes_));
     try {
       body.resize(status.st_size);
     } catch (const std::bad_alloc&) {
@@ -206,7 +220,7 @@ class Fetch::Transfer {
     }
     for (std::size_t done = 0; done < body.size();) {
       if (stop.stop_requested()) return "Abandoned";
-      if (HasStalled()) return StallError(stallLimit);
+      if (HasStalled()) return StallText();
       const std::size_t count = std::min(kFileReadBytes, body.size() - done);
       if ((error = ReadAt(file, done, std::span(body).subspan(done, count)))) return failure(error);
       done += count;
@@ -250,7 +264,7 @@ Fetch::~Fetch() {
 
 bool Fetch::GiveUpIfStuck() const {
   if (!stuck_ && transfer_->HasStalled()) {
-    stuck_ = StallError(transfer_->stallLimit);
+    stuck_ = transfer_->StallText();
     transfer_->stop.request_stop();
   }
   return stuck_.has_value();

@@ -23,7 +23,8 @@ class Fetch {
   static constexpr std::chrono::seconds kStallLimit{30};
   static constexpr std::int64_t kNoByteLimit = std::numeric_limits<std::int64_t>::max();
 
-  // Fails once `stallLimit` of real time passes without a byte, even where the system holds its thread. A
+  // Fails once `stallLimit` of real time passes without a byte, even where the system holds its thread, and
+  // over http once the answer has come slower than a low rate for that long, rounded up to whole seconds. A
   // file address must name a regular file, which is opened once and without waiting on what is not one;
   // its errors name the file.
   explicit Fetch(const std::string& url, std::chrono::milliseconds stallLimit = kStallLimit);

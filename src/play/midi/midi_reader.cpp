@@ -135,7 +135,7 @@ Track ReadNextTrack(ByteReader& in) {
 }  // namespace
 
 bool MidiReader::ReadMidiFile(const std::filesystem::path& path) {
-  const auto bytes = engine::ReadFile(path);
+  const auto bytes = engine::ReadFile(path, std::uintmax_t{64} << 20);
   if (!bytes) throw MidiFileError("Cannot read " + path.string());
   return ReadMidiBytes(*bytes);
 }

@@ -179,8 +179,9 @@ Task LoginManager::DefaultResourceDownload() {
 }
 
 // Opening a damaged bundle deletes it, so that the download fetches it again; all are tried first, so that
-// one download mends them all. Only a bundle that is damaged once more stops the start.
+// one download mends them all. A bundle that is damaged once more, as the server has it, stops the start.
 Task LoginManager::OpenDefaultBundles() {
+  constexpr int kOpenings = 2;
   std::vector<std::string> needed;
   for (const auto name :
        {CSVDataManager::CSV_BUNDLE_PATH, SOUND_RESOUCE_PATH, FontUtility::FONT_RESOUCE_PATH}) {
@@ -188,17 +189,20 @@ Task LoginManager::OpenDefaultBundles() {
   }
   for (const auto& row : Bundles().DefaultDownloadList()) needed.push_back(row.DownloadBundleName);
 
-  for (int tries = 1;; ++tries) {
+  std::string damaged;
+  for (int opening = 1; opening <= kOpenings; ++opening) {
     Task open = Bundles().LoadCommonBundle(needed);
     co_await open;
-    const auto damaged = std::ranges::find_if(
+    const auto unopened = std::ranges::find_if(
         needed, [](const std::string& name) { return !Bundles().LoadInternal(LowerCase(name)); });
-    if (damaged == needed.end()) co_return;
-    if (tries == 2) co_return ErrorMsgProcess("Bundle Load Fail : " + *damaged);
+    if (unopened == needed.end()) co_return;
+    damaged = *unopened;
+    if (opening == kOpenings) break;
     Task fetch = DefaultResourceDownload();
     co_await fetch;
     if (IsStopped()) co_return;
   }
+  ErrorMsgProcess("Bundle Load Fail : " + damaged);
 }
 
 Task LoginManager::LoadTables() {

@@ -31,7 +31,7 @@ TEST_F(HostTest, TheMixerKeepsStepWithTheClockAndIsRecorded) {
   Run(0.5);
   host.StopRecording();
 
-  const Bytes wav = ReadFile(file).value();
+  const Bytes wav = ReadFile(file, kAnySize).value();
   ASSERT_EQ(wav.size(), kHeader + 2 * kAudioSampleRate * kFrame);
   const auto numberAt = [&]<class T>(T number, std::size_t at) {
     std::memcpy(&number, &wav[at], sizeof number);

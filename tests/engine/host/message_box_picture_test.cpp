@@ -44,7 +44,7 @@ TEST(WrapText, BreaksAfterSpacesAndSlashesOrAnywhereAndKeepsEveryCharacter) {
 
 TEST(MessageBoxPicture, FitsALongPathOnTheScreenAndGrowsWiderBeforeTaller) {
   const auto font =
-      std::make_shared<Font>(*ReadFile(testing_support::BuildDir() / "resources/font/default.ttf"));
+      std::make_shared<Font>(*ReadFile(testing_support::BuildDir() / "resources/font/default.ttf", kAnySize));
   std::string deep = "Cannot write to the data folder file";
   for (int i = 0; i < 14; ++i) deep += fmt::format("/games-and-saves-{}", i);
   deep += "/data: Not a directory";

@@ -209,7 +209,7 @@ TEST_F(FailureTest, ASongThatCannotBePlayedGivesAMessageAndSavesNothing) {
   Seams::Instance().showMessage = [&](std::string text, Action) {
     messages += std::string_view{text} == "SONG_LOAD_FAIL";
   };
-  const auto savedBefore = ReadFile(dataFolder.Path() / "Data/GameData.data");
+  const auto savedBefore = ReadFile(dataFolder.Path() / "Data/GameData.data", kAnySize);
   const auto expectRefused = [&](int song) {
     const int before = messages;
     EXPECT_FALSE(Load(song));
@@ -229,7 +229,7 @@ TEST_F(FailureTest, ASongThatCannotBePlayedGivesAMessageAndSavesNothing) {
   expectRefused(99);
   Song().BpmStep = {0};
   expectRefused(kSong);
-  EXPECT_EQ(ReadFile(dataFolder.Path() / "Data/GameData.data"), savedBefore);
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "Data/GameData.data", kAnySize), savedBefore);
 }
 
 }  // namespace

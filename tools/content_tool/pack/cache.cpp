@@ -27,7 +27,7 @@ Bytes Cache::Get(const CacheKey& key, const std::function<Bytes()>& make) const 
 }
 
 std::optional<Bytes> Cache::Find(const CacheKey& key) const {
-  std::optional<Bytes> entry = engine::ReadFile(folder_ / key.ToString());
+  std::optional<Bytes> entry = engine::ReadFile(folder_ / key.ToString(), engine::kAnySize);
   if (!entry || entry->size() < kSealSize) return std::nullopt;
   const Hash128 seal = Hash128::Parse(engine::AsText(engine::ByteView(*entry).last(kSealSize)));
   entry->resize(entry->size() - kSealSize);

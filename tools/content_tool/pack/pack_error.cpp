@@ -13,7 +13,7 @@ PackError::PackError(const std::filesystem::path& file, int line, std::string_vi
     : std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, message)) {}
 
 engine::Bytes ReadSource(const std::filesystem::path& file) {
-  std::optional<engine::Bytes> content = engine::ReadFile(file);
+  std::optional<engine::Bytes> content = engine::ReadFile(file, engine::kAnySize);
   if (!content) throw PackError(file, "cannot be read");
   return std::move(*content);
 }

@@ -39,7 +39,7 @@ int Publish(const FileSet& files, const std::filesystem::path& folder) {
   int written = 0;
   for (const auto& [name, content] : files) {
     const std::filesystem::path file = folder / name;
-    if (engine::ReadFile(file) == content) continue;
+    if (engine::ReadFile(file, content.size()) == content) continue;
     if (const auto error = engine::FileReplacer{.sync = false}.Replace(file, content)) {
       throw PackError(file, error.message());
     }

@@ -26,7 +26,7 @@ constexpr SDL_Rect kUsualScreen{0, 0, 1024, 768};
 FontPair ReadFonts(std::span<const std::filesystem::path> files) {
   FontPair fonts;
   for (const std::filesystem::path& file : files) {
-    std::optional<Bytes> bytes = ReadFile(file);
+    std::optional<Bytes> bytes = ReadFile(file, kAnySize);
     if (!bytes) continue;
     try {
       (fonts.main ? fonts.fallback : fonts.main) = std::make_shared<Font>(std::move(*bytes));
