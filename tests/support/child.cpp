@@ -17,12 +17,15 @@ Child::Child(const std::string& command) {
   int pipe[2];
   if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   const pid_t parent = getpid();
+  char* const arguments[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                             const_cast<char*>(command.c_str()), nullptr};
   id_ = fork();
   if (id_ == 0) {
-    // Only what is safe between fork and exec.
+    // Only what is safe between fork and exec. A parent that ended before the signal was asked for is not
+    // this one.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
     if (dup2(pipe[1], STDOUT_FILENO) < 0) _exit(127);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    execve("/bin/sh", arguments, environ);
     _exit(127);
   }
   close(pipe[1]);
