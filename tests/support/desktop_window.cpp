@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "support/child.h"
 #include "support/virtual_display.h"
 
 // Last: its macros would rename what follows.
@@ -20,15 +21,6 @@ Display* Connection(void* connection) { return static_cast<Display*>(connection)
 // A window may go between two requests, as the game's does when it ends. The request that named it then fails
 // and says so, where Xlib's own handler would end the whole test.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("cannot run " + command);
-  std::string output;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-  pclose(pipe);
-  return output;
-}
 
 // The lowest bit of a mask, and the value under it scaled to 0..255.
 int Channel(unsigned long pixel, unsigned long mask) {
@@ -83,7 +75,7 @@ DesktopWindow::DesktopWindow(std::string display, std::string_view title) : disp
   const std::string search =
       fmt::format("DISPLAY={} xdotool search --onlyvisible --name '^{}$' 2>/dev/null", display_, title);
   Eventually([&] {
-    id_ = std::strtoul(Output(search).c_str(), nullptr, 10);
+    id_ = std::strtoul(OutputOf(search).c_str(), nullptr, 10);
     if (id_ == 0) id_ = ShownWindowTitled(Connection(connection_), title);
     return id_ != 0;
   });
@@ -129,7 +121,7 @@ void DesktopWindow::Type(std::string_view key) const {
 
 void DesktopWindow::Xdotool(std::string_view commands) const {
   const std::string command = fmt::format("DISPLAY={} xdotool {} 2>&1", display_, commands);
-  if (const std::string output = Output(command); !output.empty()) {
+  if (const std::string output = OutputOf(command); !output.empty()) {
     throw std::runtime_error(fmt::format("xdotool {}: {}", commands, output));
   }
 }

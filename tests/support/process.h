@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "support/child.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
 
 // A program of the build, started by the shell in `folder`, with its output caught, and told to stop when the
-// object goes. `wrapper` is a command line that runs it, such as one that changes the user.
+// object goes; killed when the test program ends. `wrapper` is a command line that runs it, such as one that
+// changes the user.
 class Process {
  public:
   struct End {
@@ -25,7 +27,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
-  int Id() const { return id_; }
+  int Id() const { return child_.Id(); }
   // Whether it has ended, without waiting and without reaping it.
   bool HasEnded() const;
   // Kills it if it has not ended within `limit`, so that a program that hangs fails the test.
@@ -42,8 +44,7 @@ class Process {
   bool HasOpen(const std::filesystem::path& file) const;
 
  private:
-  FILE* output_;
-  int id_ = 0;
+  Child child_;
 };
 
 }  // namespace testing_support

@@ -9,30 +9,28 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/child.h"
+
 namespace testing_support {
 
-// An X server of the test's own.
+// An X server of the test's own, which ends with the test program however that ends.
 class VirtualDisplay {
  public:
-  VirtualDisplay()
-      : output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null", "r")) {
-    if (std::fscanf(output_, "%d %d", &process_, &number_) != 2)
-      throw std::runtime_error("Xvfb did not start");
+  VirtualDisplay() : server_("exec Xvfb -displayfd 1 -noreset -screen 0 1000x800x24 2>/dev/null") {
+    if (std::fscanf(server_.Output(), "%d", &number_) != 1) throw std::runtime_error("Xvfb did not start");
   }
   ~VirtualDisplay() {
-    kill(process_, SIGTERM);
+    kill(server_.Id(), SIGTERM);
     Thaw();
-    pclose(output_);
   }
 
   std::string Name() const { return fmt::format(":{}", number_); }
   // A server that takes connections and never answers them, as one that has frozen; and one that goes on.
-  void Freeze() const { kill(process_, SIGSTOP); }
-  void Thaw() const { kill(process_, SIGCONT); }
+  void Freeze() const { kill(server_.Id(), SIGSTOP); }
+  void Thaw() const { kill(server_.Id(), SIGCONT); }
 
  private:
-  FILE* output_;
-  int process_ = 0;
+  Child server_;
   int number_ = 0;
 };
 

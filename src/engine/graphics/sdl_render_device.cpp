@@ -185,3 +185,12 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 // SDL opens the session bus for the screen saver and never shuts it down: what D-Bus keeps is not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
+
+#ifdef __SANITIZE_ADDRESS__
+// The driver's shader compiler has thread-local values, which the C library puts in a block on the heap when
+// the drawing thread first uses them. The leak checker guesses each such block's bounds from the 16 bytes
+// before it, and when the block happens to start 16 bytes past a page, reads the heap's own header as bounds:
+// its tracer then crashes scanning them at the program's exit. So it does not guess. Those blocks are then
+// not searched for pointers, which can only make it report more.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
