@@ -403,7 +403,7 @@ TEST_F(Title, TheSceneryFillsTheScreenAtEveryShape) {
     std::vector<engine::Rect> drawn;
     for (const DrawItem& item : CollectDrawItems()) {
       if (Within(item.drawable->GetNode(), &scenery))
-        std::ranges::copy(ShownTriangles(item, screen), back_inserter(drawn));
+        std::ranges::copy(ShownPieces(item, screen), back_inserter(drawn));
     }
     for (int row = 0; row < kRows; ++row) {
       const float y = (row + 0.5f) * screen.y / kRows;

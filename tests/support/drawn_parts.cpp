@@ -23,14 +23,14 @@ bool Within(const Node& node, const Node* ancestor) {
 
 namespace {
 
-// The rectangle around each triangle that is not transparent, before masks and the screen's edges.
-std::vector<Rect> OpaqueTriangles(const DrawItem& item, Vec2 screen) {
+// The upright rectangle around each triangle of the item that is not transparent, on the screen.
+std::vector<Rect> TriangleBounds(const DrawItem& item, Vec2 screen) {
   constexpr float kUnseen = 0.02f;
   if (item.placement.tint.a < kUnseen) return {};
   Mesh mesh;
   const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
   item.drawable->BuildMesh(mesh, {toScreen, 1});
-  std::vector<Rect> triangles;
+  std::vector<Rect> bounds;
   const auto vertices = mesh.Vertices();
   const auto indices = mesh.Indices();
   for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
@@ -38,21 +38,21 @@ std::vector<Rect> OpaqueTriangles(const DrawItem& item, Vec2 screen) {
     if (std::ranges::all_of(triangle,
                             [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
       continue;
-    std::optional<Rect> around;
+    Rect around{toScreen(vertices[triangle[0]].position), toScreen(vertices[triangle[0]].position)};
     for (const int i : triangle) {
       const Vec2 point = toScreen(vertices[i].position);
-      around = around ? Rect{glm::min(around->min, point), glm::max(around->max, point)} : Rect{point, point};
+      around = {glm::min(around.min, point), glm::max(around.max, point)};
     }
-    triangles.push_back(*around);
+    bounds.push_back(around);
   }
-  return triangles;
+  return bounds;
 }
 
 }  // namespace
 
 std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
   std::optional<Rect> shown;
-  for (const Rect& triangle : OpaqueTriangles(item, screen)) {
+  for (const Rect& triangle : TriangleBounds(item, screen)) {
     shown = shown ? Rect{glm::min(shown->min, triangle.min), glm::max(shown->max, triangle.max)} : triangle;
   }
   if (!shown) return {};
@@ -61,13 +61,13 @@ std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
   return shown;
 }
 
-std::vector<Rect> ShownTriangles(const DrawItem& item, Vec2 screen) {
-  std::vector<Rect> shown;
+std::vector<Rect> ShownPieces(const DrawItem& item, Vec2 screen) {
+  std::vector<Rect> pieces;
   const Rect clip = item.ClipOn(screen);
-  for (const Rect& triangle : OpaqueTriangles(item, screen)) {
-    if (const Rect seen = triangle.Intersection(clip); !seen.IsEmpty()) shown.push_back(seen);
+  for (const Rect& triangle : TriangleBounds(item, screen)) {
+    if (const Rect piece = triangle.Intersection(clip); !piece.IsEmpty()) pieces.push_back(piece);
   }
-  return shown;
+  return pieces;
 }
 
 }  // namespace testing_support
