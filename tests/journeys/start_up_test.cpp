@@ -393,7 +393,8 @@ using Title = JourneyTest;
 // show as a hard line.
 TEST_F(Title, TheSceneryFillsTheScreenAtEveryShape) {
   constexpr int kRows = 32;
-  for (const Int2 size : {Int2(720, 1280), Int2(1080, 2340), Int2(1280, 720), Int2(2560, 1080)}) {
+  for (const Int2 size :
+       {Int2(720, 1280), Int2(1080, 2340), Int2(1280, 720), Int2(2560, 1080), Int2(720, 2400)}) {
     SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
     host.device.screenSize = size;
     const Vec2 screen(size);
