@@ -389,8 +389,8 @@ TEST_F(StartUp, TheSpareOperationsOfTheSequence) {
 
 using Title = JourneyTest;
 
-// The scenery runs off both sides at every height of a screen of any shape; its ends and the picture's would
-// show as a hard line.
+// The scenery runs off both sides at every height of a screen of any shape: where it stopped short, its edge
+// would show as a hard line.
 TEST_F(Title, TheSceneryFillsTheScreenAtEveryShape) {
   constexpr int kRows = 32;
   for (const Int2 size :
