@@ -5,6 +5,7 @@
 #include "data/option_data_manager.h"
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/graphics/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/reachable_controls.h"
@@ -15,6 +16,7 @@
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/pages/home_menu_item.h"
 #include "screens/lobby/pages/music_menu_item.h"
+#include "support/drawn_parts.h"
 #include "support/journey_test.h"
 #include "support/languages.h"
 #include "support/listening.h"
@@ -236,12 +238,54 @@ TEST_F(Lobby, ALikedSongThatTheTableLacksIsLeftOutInEveryOrder) {
   }
 }
 
-TEST_F(Lobby, AnEmptyLikedListSaysSo) {
+TEST_F(Lobby, AnEmptyLikedListSaysSoAndStillSorts) {
   Enter({.Level = 1}, {{.MusicIndex = 1, .IsLike = true}});
   OpenTab(TabMenuType::Like);
   EXPECT_FALSE(Shows("Tap a song's heart"));
   Steps("press MusicLikeScrollItem.OnClickLikeOff\nuntil text Tap a song's heart");
   EXPECT_THAT(LikedSongs(), IsEmpty());
+  Steps("press MusicLikeScrollController.OnClickSort\npress MusicLikeScrollController.OnClickSort");
+  EXPECT_TRUE(Shows("By stars"));
+}
+
+engine::Rect OnScreen(const Node& node) {
+  return engine::BoundsOf(node.LocalRect(), engine::LocalToScreen(node));
+}
+
+// What lies in the middle of a wide screen keeps together there, and what hangs above the pages reaches its
+// sides: the lights of the home, shop and option pages, and the sort button at the right of its songs.
+TEST_F(Lobby, AtEveryShapeTheLightsSpanTheScreenAndTheSortButtonKeepsToItsSongs) {
+  for (const Int2 size : {Int2(720, 1280), Int2(1080, 2340), Int2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+    host.device.screenSize = size;
+    const Vec2 screen(size);
+    Enter({.Level = 1}, {{.MusicIndex = 1, .IsLike = true}});
+    const LobbyMenuController& pages = *SceneCtr().GetScene<LobbyScene>()->_lobbyMenuController;
+    for (const LobbyMenuType type : {LobbyMenuType::Home, LobbyMenuType::Shop, LobbyMenuType::Option}) {
+      driver->Press("BottomMenu.OnClickMenu", static_cast<int>(type));
+      driver->Wait(1);
+      const Node* garland = pages.GetMenuItem(type)->Item->GetNode().Find("garland");
+      ASSERT_NE(garland, nullptr);
+      std::optional<engine::Rect> lights;
+      for (const DrawItem& item : CollectDrawItems()) {
+        if (testing_support::Within(item.drawable->GetNode(), garland))
+          lights = testing_support::ShownRect(item, screen);
+      }
+      ASSERT_TRUE(lights) << "page " << static_cast<int>(type);
+      EXPECT_EQ(lights->min.x, 0) << "page " << static_cast<int>(type);
+      EXPECT_EQ(lights->max.x, screen.x) << "page " << static_cast<int>(type);
+    }
+
+    Steps("press BottomMenu.OnClickMenu 2\nwait 1");
+    OpenTab(TabMenuType::Like);
+    const engine::Rect sort =
+        OnScreen(ReachableControls("MusicLikeScrollController.OnClickSort").at(0).control->GetNode());
+    const auto& row = *ReachableControls("MusicLikeScrollItem.OnClickPlay")
+                           .at(0)
+                           .control->GetNode()
+                           .GetInParents<SongCard>();
+    EXPECT_NEAR(sort.max.x, OnScreen(row.GetNode()).max.x, 1);
+  }
 }
 
 TEST_F(Lobby, SpecialSongsAreBoughtWithExactGoldOrRubyAndStayBought) {

@@ -14,11 +14,13 @@
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/files.h"
 #include "engine/net/url.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/title/login_manager.h"
 #include "screens/title/title_scene.h"
 #include "support/content_server.h"
+#include "support/drawn_parts.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
 #include "support/languages.h"
@@ -414,6 +416,37 @@ TEST_F(StartUp, TheSpareOperationsOfTheSequence) {
 }
 
 using Title = JourneyTest;
+
+// The scenery runs off both sides at every height of a screen of any shape: where it stopped short, its edge
+// would show as a hard line.
+TEST_F(Title, TheSceneryFillsTheScreenAtEveryShape) {
+  constexpr int kRows = 32;
+  for (const Int2 size :
+       {Int2(720, 1280), Int2(1080, 2340), Int2(1280, 720), Int2(2560, 1080), Int2(720, 2400)}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+    host.device.screenSize = size;
+    const Vec2 screen(size);
+    Launch();
+    Steps("until text Setting the stage");
+    const Node& scenery = Scenes().ActiveRoot().GetInChildren<TitleScene>()->_titleBGAnimation->GetNode();
+    std::vector<engine::Rect> drawn;
+    for (const DrawItem& item : CollectDrawItems()) {
+      if (Within(item.drawable->GetNode(), &scenery))
+        std::ranges::copy(ShownPieces(item, screen), back_inserter(drawn));
+    }
+    for (int row = 0; row < kRows; ++row) {
+      const float y = (row + 0.5f) * screen.y / kRows;
+      const auto reaches = [&](auto side) {
+        return std::ranges::any_of(drawn, [&](const engine::Rect& part) {
+          return part.min.y <= y && y <= part.max.y && side(part);
+        });
+      };
+      EXPECT_TRUE(reaches([](const engine::Rect& part) { return part.min.x <= 0; })) << "the left at " << y;
+      EXPECT_TRUE(reaches([&](const engine::Rect& part) { return part.max.x >= screen.x; }))
+          << "the right at " << y;
+    }
+  }
+}
 
 TEST_F(Title, TheBackKeyAsksWhetherToQuitOnceTheFadeIsOver) {
   Launch();

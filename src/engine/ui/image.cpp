@@ -16,6 +16,8 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext&) {
   mesh.UseBlend(blend);
   if (fill == Fill::Radial) {
     AddRadialFill(mesh, rect, amount);
+  } else if (sprite && repeatAcross) {
+    AddRepeats(mesh, rect, FilledPart(rect, amount));
   } else if (sprite) {
     mesh.AddSlicedSprite(*sprite, rect, color, borderScale, FilledPart(rect, amount));
   } else {
@@ -41,6 +43,17 @@ Rect Image::FilledPart(Rect rect, float amount) const {
     rect.max[axis] -= empty;
   }
   return rect;
+}
+
+void Image::AddRepeats(Mesh& mesh, const Rect& rect, const Rect& shown) const {
+  const float width = sprite->size.x * rect.Height() / sprite->size.y;
+  if (width <= 0) return;
+  const float middle = rect.Center().x - width / 2;
+  for (float left = middle - std::ceil((middle - rect.min.x) / width) * width; left < rect.max.x;
+       left += width) {
+    const Rect copy{{left, rect.min.y}, {left + width, rect.max.y}};
+    mesh.AddSlicedSprite(*sprite, copy, color, borderScale, copy.Intersection(shown));
+  }
 }
 
 // A fan from the centre to the rectangle's edge, with a spoke at every corner and in the middle of every

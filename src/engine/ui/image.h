@@ -17,6 +17,9 @@ class Image : public Graphic {
 
   SpritePtr sprite;
   bool preserveAspect = false;
+  // Copies side by side at the sprite's own proportions, one in the middle, out to both ends of the node: for
+  // art that runs off the sides of a screen of any width.
+  bool repeatAcross = false;
   float borderScale = 1;
   BlendMode blend = BlendMode::Normal;
 
@@ -34,6 +37,7 @@ class Image : public Graphic {
  private:
   Rect PictureRect() const;
   Rect FilledPart(Rect rect, float amount) const;
+  void AddRepeats(Mesh& mesh, const Rect& rect, const Rect& shown) const;
   void AddRadialFill(Mesh& mesh, const Rect& rect, float amount) const;
 };
 

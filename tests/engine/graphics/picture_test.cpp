@@ -75,6 +75,9 @@ TEST_F(PictureTest, Shapes) {
   sparks.rate = 120;
 
   Put<Image>(canvas, {100, 500}, {400, 100}).sprite = LoadSprite("art/frame");
+  auto& row = Put<Image>(canvas, {0, 600}, {112, 32});  // a frame in the middle, a frame and a half beside it
+  row.sprite = LoadSprite("art/frame");
+  row.repeatAcross = true;
   Put<Image>(canvas, {0, 380}, {600, 80}).GetNode().Add<RedToBlue>();
   auto& gauge = Put<Image>(canvas, {0, 280}, {600, 60});
   gauge.sprite = LoadSprite("art/frame");
@@ -101,6 +104,9 @@ TEST_F(PictureTest, Shapes) {
   EXPECT_TRUE(Shows({-255, 500}, kGreen));
   EXPECT_TRUE(Shows({-220, 500}, {1, 1, 0}));
   EXPECT_TRUE(Shows({-268, 528}, kBackground));
+  for (const float x : {-52.f, -20.f, 12.f, 20.f, 52.f}) EXPECT_TRUE(Shows({x, 600}, kRed)) << x;
+  for (const float x : {-32.f, 0.f, 32.f}) EXPECT_TRUE(Shows({x, 600}, kBlue)) << x;
+  EXPECT_TRUE(Shows({60, 600}, kBackground));
   EXPECT_TRUE(Shows({-96, 500}, kRed));
   EXPECT_TRUE(Shows({-89, 500}, kBlue));
   EXPECT_TRUE(Shows({-150, 380}, {0.75f, 0, 0.25f}));

@@ -51,7 +51,9 @@ MusicLikeScrollController& BuildLikeList(Node& parent) {
   auto& list = SongList<MusicLikeScrollController>(area, BuildRow);
   list._emptyNote = BuildEmptyNote(area);
 
-  const ButtonParts sort = PushButton(parent, {.at = {-kMargin - 112, -kTouchSize / 2},
+  // At the right edge of the rows, which keep to the middle of a wide screen.
+  Node& column = Group(parent, "Column", {.size = {kContentWidth, kFill}});
+  const ButtonParts sort = PushButton(column, {.at = {-112, -kTouchSize / 2},
                                                .size = {224, 64},
                                                .anchor = kTopRight,
                                                .face = Face::Wood,

@@ -16,11 +16,18 @@ struct PicturePage {
   Node& card;
 };
 
+// Across the whole page, which is as wide as the screen, whatever its shape.
+void HangGarland(Node& page) {
+  constexpr float kHeight = 136;
+  Image& garland = Picture(page, "lobby/garland", {.at = {0, -52}, .size = {kFill, kHeight}, .anchor = kTop});
+  garland.repeatAcross = true;
+}
+
 PicturePage BuildPicturePage(Node& page, float cardHeight) {
   Node& stage = page.AddChild("Stage");
   stage.transform.Stretch(0, kMargin, 0, cardHeight + kMargin);
   Picture(stage, "common/glow", {.size = {760, 860}, .color = kAmber.WithAlpha(0.4f)});
-  Picture(page, "lobby/garland", {.at = {0, -52}, .anchor = kTop});
+  HangGarland(page);
   Node& card = Card(page, {.at = {0, kMargin + cardHeight / 2},
                            .size = {kContentWidth, cardHeight},
                            .anchor = kBottom,
