@@ -11,8 +11,9 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kRankPlace{0, 256};
-// The ribbon of three crowns hangs over the crowns, clear of the gains that fly into the bar above it.
-constexpr float kBravoY = 432;
+// The ribbon of three crowns hangs over the crowns, clear of the gains that fly into the bar above it. It
+// unrolls sideways, and never grows down into the middle crown.
+constexpr float kBravoY = 444;
 
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
@@ -65,7 +66,7 @@ void BuildBravo(Node& stage, IngameResultUI& result) {
   result._bravoSkeleton = Figure(group, "result_bravo", {0, kBravoY});
   Node& words = Group(group, "Words", {.at = {0, kBravoY}, .size = {0, 0}});
   words.Add<PopIn>(0.0f);
-  Label(words, {.at = {0, 12}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
+  Label(words, {.at = {0, 10}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
 }
 
 // The buttons that are shown share the row's width.
