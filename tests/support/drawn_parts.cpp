@@ -21,13 +21,16 @@ bool Within(const Node& node, const Node* ancestor) {
   return false;
 }
 
-std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
+namespace {
+
+// The upright rectangle around each triangle of the item that is not transparent, on the screen.
+std::vector<Rect> TriangleBounds(const DrawItem& item, Vec2 screen) {
   constexpr float kUnseen = 0.02f;
   if (item.placement.tint.a < kUnseen) return {};
   Mesh mesh;
   const Affine toScreen = item.state.view.ToScreen(screen) * item.state.toWorld;
   item.drawable->BuildMesh(mesh, {toScreen, 1});
-  std::optional<Rect> shown;
+  std::vector<Rect> bounds;
   const auto vertices = mesh.Vertices();
   const auto indices = mesh.Indices();
   for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
@@ -35,15 +38,36 @@ std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
     if (std::ranges::all_of(triangle,
                             [&](int i) { return vertices[i].color.a * item.placement.tint.a < kUnseen; }))
       continue;
+    Rect around{toScreen(vertices[triangle[0]].position), toScreen(vertices[triangle[0]].position)};
     for (const int i : triangle) {
       const Vec2 point = toScreen(vertices[i].position);
-      shown = shown ? Rect{glm::min(shown->min, point), glm::max(shown->max, point)} : Rect{point, point};
+      around = {glm::min(around.min, point), glm::max(around.max, point)};
     }
+    bounds.push_back(around);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+std::optional<Rect> ShownRect(const DrawItem& item, Vec2 screen) {
+  std::optional<Rect> shown;
+  for (const Rect& triangle : TriangleBounds(item, screen)) {
+    shown = shown ? Rect{glm::min(shown->min, triangle.min), glm::max(shown->max, triangle.max)} : triangle;
   }
   if (!shown) return {};
   shown = shown->Intersection(item.ClipOn(screen));
   if (shown->IsEmpty()) return {};
   return shown;
+}
+
+std::vector<Rect> ShownPieces(const DrawItem& item, Vec2 screen) {
+  std::vector<Rect> pieces;
+  const Rect clip = item.ClipOn(screen);
+  for (const Rect& triangle : TriangleBounds(item, screen)) {
+    if (const Rect piece = triangle.Intersection(clip); !piece.IsEmpty()) pieces.push_back(piece);
+  }
+  return pieces;
 }
 
 }  // namespace testing_support

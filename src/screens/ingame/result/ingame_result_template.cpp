@@ -15,6 +15,16 @@ constexpr Vec2 kRankPlace{0, 256};
 // unrolls sideways, and never grows down into the middle crown.
 constexpr float kBravoY = 444;
 
+// A stage as wide as the screen: a curtain at each of its edges under a valance that reaches beyond them.
+void BuildHall(Node& stage) {
+  // The curtain's outer edge is straight, and stays beyond the screen's.
+  constexpr float kCurtainBeyond = 12;
+  Figure(stage, "hall_beams", {0, 0}, "idle", kTop);
+  Figure(stage, "hall_curtain", {-kCurtainBeyond, 0}, "idle", kTopLeft);
+  Figure(stage, "hall_curtain", {kCurtainBeyond, 0}, "idle_late", kTopRight).GetNode().transform.scale.x = -1;
+  Figure(stage, "hall_valance", {0, 0}, {}, kTop);
+}
+
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
   result._speedUpGroup = group;
@@ -118,7 +128,7 @@ void BuildSideButtons(Node& stage, IngameResultUI& result) {
 void BuildIngameResult(Node& root) {
   auto& result = root.Add<IngameResultUI>();
   Node& stage = Stage(root);
-  Figure(stage, "hall_curtains", {0, 0}, "idle", kTop);
+  BuildHall(stage);
   result._resultRankSkeleton = Figure(stage, "result_rank", kRankPlace);
   BuildSpeedUp(stage, result);
   BuildBravo(stage, result);
