@@ -2,6 +2,7 @@
 
 #include "data/state/data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/graphics/view.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/controls/reachable_controls.h"
 #include "screens/common/kit.h"
@@ -199,6 +200,64 @@ TEST_F(ResultJourney, TheGainsFlyClearOfTheBravoRibbon) {
       ASSERT_TRUE(bravo->Intersection(*gains).IsEmpty()) << "after " << framesWithBoth << " frames";
     }
     EXPECT_GT(framesWithBoth, 0);
+  }
+}
+
+// Whether the pictures of the figures of that name below `root` leave no gap on the screen's row `y` (pixels
+// from the bottom) between `from` and `to`.
+bool DrawnAlong(const Node& root, std::string_view figure, float y, float from, float to, Vec2 screen) {
+  std::vector<std::pair<float, float>> spans;
+  for (const DrawItem& item : CollectDrawItems()) {
+    const Node& node = item.drawable->GetNode();
+    if (node.name != figure || !testing_support::Within(node, &root)) continue;
+    for (const Rect& piece : testing_support::ShownPieces(item, screen)) {
+      if (piece.min.y <= y && y <= piece.max.y) spans.emplace_back(piece.min.x, piece.max.x);
+    }
+  }
+  std::ranges::sort(spans);
+  float reached = from;
+  for (const auto& [left, right] : spans) {
+    if (left > reached + 0.5f) break;
+    reached = std::max(reached, right);
+  }
+  return reached >= to - 0.5f;
+}
+
+// The hall that frames the result and its popups reaches the sides of a screen of any shape: a curtain hangs
+// at each edge, and the valance and the audience run on across the width.
+TEST_F(ResultJourney, TheHallFramesTheScreenAtEveryShape) {
+  for (const Int2 shape : {Int2(720, 1280), Int2(1080, 2340), Int2(1280, 720), Int2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+    host.device.screenSize = shape;
+    OpenSong(1, 5);
+    const Vec2 screen(shape);
+    const float scale = screen.y / DesignScreenSize().y;
+    const auto across = [&](const Component& screenPart, std::string_view figure, float y) {
+      return DrawnAlong(screenPart.GetNode(), figure, y, 0, screen.x, screen);
+    };
+    // Through the heads of the back row of the audience, and of the front row.
+    const float backRow = 300 * scale;
+    const float frontRow = 180 * scale;
+
+    auto& result = *Scenes().ActiveRoot().GetInChildren<IngameResultUI>();
+    result.Open(GameModeType::ClearMode, 0, {.musicIndex = 1, .score = 42, .getStar = 3});
+    Steps("wait 1");
+    EXPECT_TRUE(across(result, "hall_audience", backRow));
+    EXPECT_TRUE(across(result, "hall_audience", frontRow));
+    EXPECT_TRUE(across(result, "hall_valance", screen.y - 45 * scale));
+    const float curtains = screen.y - 400 * scale;
+    EXPECT_TRUE(DrawnAlong(result.GetNode(), "hall_curtain", curtains, 0, 1, screen));
+    EXPECT_TRUE(DrawnAlong(result.GetNode(), "hall_curtain", curtains, screen.x - 1, screen.x, screen));
+
+    BonusBoxOpenPopupUI& box = *BonusBoxOpenPopupUI::CreatePopup();
+    box.Open({3}, {});
+    Steps("wait 1");
+    EXPECT_TRUE(across(box, "hall_audience", backRow) && across(box, "hall_audience", frontRow));
+
+    LevelUpPopupUI& levelUp = *LevelUpPopupUI::CreatePopup();
+    levelUp.Open(100, 5);
+    Steps("wait 1");
+    EXPECT_TRUE(across(levelUp, "hall_audience", backRow) && across(levelUp, "hall_audience", frontRow));
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(BonusBoxPopupTest, TheOpeningBoxThrowsOutWhatItGives) {
     Press(kBoxTap);
     std::set<std::string> thrown;
     for (int frame = 0; frame < 120; ++frame) {
-      thrown.merge(Thrown(*popup->_bonusBoxAnimation));
+      thrown.merge(Thrown(*popup->_bonusBoxLootAnimation));
       Frames(1);
     }
     EXPECT_EQ(thrown, icons);

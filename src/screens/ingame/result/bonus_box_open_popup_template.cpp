@@ -19,6 +19,7 @@ BonusBoxOpenPopupUI::BoxIconInfo BuildBoxIcon(Node& main) {
 void BuildBox(Node& main, BonusBoxOpenPopupUI& popup) {
   Node& box = Group(main, "Box", {.at = kBoxPlace, .size = {0, 0}});
   popup._centerAnimationFade = box.Add<CanvasGroup>();
+  popup._bonusBoxLootAnimation = Figure(box, "bonus_box_loot");
   popup._bonusBoxAnimation = Figure(box, "bonus_box");
   Node& count = Picture(box, "common/level_badge", {.at = {152, -136}}).GetNode();
   popup._centerBonusBoxCountText = Label(count, {.size = {48, 0}});

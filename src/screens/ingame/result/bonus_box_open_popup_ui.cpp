@@ -49,22 +49,19 @@ Task BonusBoxOpenPopupUI::OpenAllGroups() {
   OnClickClose();
 }
 
-// What flies out of the opening box: pictures of what the group gives, or plain sparkles without a group.
-// They are chosen on a track of their own over the box's animations, such as "loot_ap_gold".
+// What flies out of the opening box: pictures of what the group gives, or plain sparkles when it gives none
+// of them. It is a figure of its own behind the box, started with its "open", such as "loot_ap_gold".
 void BonusBoxOpenPopupUI::ThrowOutLoot(const BonusBoxInfo* group) {
-  AnimationState* state = _bonusBoxAnimation ? _bonusBoxAnimation->State() : nullptr;
-  if (!state) return;
-  constexpr std::size_t kLootTrack = 1;
+  if (!group) {
+    SkeletalAnimUtility::StopAnimation(_bonusBoxLootAnimation);
+    return;
+  }
   std::string loot = "loot";
   using enum BonusBoxRewardType;
   for (const auto& [type, name] : {std::pair{Ap, "_ap"}, {Gold, "_gold"}, {Ruby, "_ruby"}}) {
-    if (group && group->GetTotalReward(type) > 0) loot += name;
+    if (group->GetTotalReward(type) > 0) loot += name;
   }
-  if (loot == "loot") {
-    state->SetEmptyAnimation(kLootTrack, 0);
-  } else {
-    state->SetAnimation(kLootTrack, loot, false);
-  }
+  SkeletalAnimUtility::SetAnimation(_bonusBoxLootAnimation, 0, loot, false);
 }
 
 Task BonusBoxOpenPopupUI::OpenGroup(BonusBoxInfo* group) {

@@ -37,6 +37,7 @@ class BonusBoxOpenPopupUI : public DialogPopUp {
   std::vector<BoxIconInfo> _boxIconGroups;
 
   Link<SkeletonGraphic> _bonusBoxAnimation;
+  Link<SkeletonGraphic> _bonusBoxLootAnimation;  // what flies out of it
   Link<Text> _centerBonusBoxCountText;
   Link<CanvasGroup> _centerAnimationFade;         // the box with its count
   Link<Node> _centerAnimationClickTriggerObject;  // takes the tap that opens the box

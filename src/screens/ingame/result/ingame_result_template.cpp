@@ -11,8 +11,19 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kRankPlace{0, 256};
-// The ribbon of three crowns hangs over the crowns, clear of the gains that fly into the bar above it.
-constexpr float kBravoY = 432;
+// The ribbon of three crowns hangs over the crowns, clear of the gains that fly into the bar above it. It
+// unrolls sideways, and never grows down into the middle crown.
+constexpr float kBravoY = 444;
+
+// A stage as wide as the screen: a curtain at each of its edges under a valance that reaches beyond them.
+void BuildHall(Node& stage) {
+  // The curtain's outer edge is straight, and stays beyond the screen's.
+  constexpr float kCurtainBeyond = 12;
+  Figure(stage, "hall_beams", {0, 0}, "idle", kTop);
+  Figure(stage, "hall_curtain", {-kCurtainBeyond, 0}, "idle", kTopLeft);
+  Figure(stage, "hall_curtain", {kCurtainBeyond, 0}, "idle_late", kTopRight).GetNode().transform.scale.x = -1;
+  Figure(stage, "hall_valance", {0, 0}, {}, kTop);
+}
 
 void BuildSpeedUp(Node& stage, IngameResultUI& result) {
   Node& group = Group(stage, "SpeedUp", {.at = kRankPlace, .size = {0, 0}});
@@ -65,7 +76,7 @@ void BuildBravo(Node& stage, IngameResultUI& result) {
   result._bravoSkeleton = Figure(group, "result_bravo", {0, kBravoY});
   Node& words = Group(group, "Words", {.at = {0, kBravoY}, .size = {0, 0}});
   words.Add<PopIn>(0.0f);
-  Label(words, {.at = {0, 12}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
+  Label(words, {.at = {0, 10}, .size = {400, 0}, .key = "RESULT_BRAVO", .style = kHeadline.OverScenery()});
 }
 
 // The buttons that are shown share the row's width.
@@ -117,7 +128,7 @@ void BuildSideButtons(Node& stage, IngameResultUI& result) {
 void BuildIngameResult(Node& root) {
   auto& result = root.Add<IngameResultUI>();
   Node& stage = Stage(root);
-  Figure(stage, "hall_curtains", {0, 0}, "idle", kTop);
+  BuildHall(stage);
   result._resultRankSkeleton = Figure(stage, "result_rank", kRankPlace);
   BuildSpeedUp(stage, result);
   BuildBravo(stage, result);
