@@ -13,6 +13,7 @@
 #include "engine/host/sdl/desktop.h"
 #include "engine/host/sdl/message_box_picture.h"
 #include "engine/host/sdl/quit_signals.h"
+#include "engine/host/sdl/wait_to_read.h"
 
 namespace engine::desktop {
 namespace {
