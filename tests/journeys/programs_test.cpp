@@ -106,6 +106,24 @@ class Programs : public Test {
     return std::pair(x / count / picture.width, y / count / picture.height);
   }
 
+  // The command lines of the programs that the process has started, each as its words.
+  static std::vector<std::vector<std::string>> ChildrenOf(int parent) {
+    std::vector<std::vector<std::string>> children;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+      // After the name in brackets come the state and the parent.
+      std::string stat;
+      std::getline(std::ifstream(entry.path() / "stat"), stat);
+      std::istringstream after(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+      std::string state;
+      int ppid = 0;
+      if (!(after >> state >> ppid) || ppid != parent) continue;
+      std::ifstream line(entry.path() / "cmdline");
+      std::vector<std::string>& words = children.emplace_back();
+      for (std::string word; std::getline(line, word, '\0');) words.push_back(word);
+    }
+    return children;
+  }
+
   static bool IsShowing(const VirtualDisplay& display, std::string_view title) {
     const std::string search = fmt::format(
         "DISPLAY={} xdotool search --onlyvisible --name '^{}$' >/dev/null 2>&1", display.Name(), title);
@@ -128,6 +146,8 @@ class Programs : public Test {
         return (button = AmberMiddle(picture)).has_value();
       }));
       ASSERT_TRUE(button);
+      // A program of its own, which shares nothing of what the game's libraries hold.
+      EXPECT_THAT(ChildrenOf(game.Id()), ElementsAre(ElementsAre(EndsWith("zirize"), "--message-box")));
       // Wrapped to the screen, which is 1000 wide.
       EXPECT_LE(picture.width, 1000);
       EXPECT_GT(picture.width, picture.height);

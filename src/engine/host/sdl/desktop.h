@@ -19,12 +19,16 @@ std::int64_t FreeMegabytes(const std::filesystem::path& folder);
 // The video driver for a window on the desktop. Throws std::runtime_error, with a line for the player, where
 // there is none.
 const char* VideoDriver();
-// Shows the text, wrapped to the screen, in a box with one button, and returns once that is pressed or the
+// Shows the text, fitted to the screen, in a box with one button, and returns once that is pressed or the
 // box is closed, or a quit signal is heard; at once where no display can be opened, and after a few seconds
-// where the display does not answer. The box has a process of its own, which never outlives this one. The
-// first of `fonts` that can be read draws the text, and the next the characters that it lacks.
+// where the display does not answer. The box is this program started anew with `kMessageBoxOption`, which
+// its main hands to RunMessageBox; it never outlives this process. The first of `fonts` that can be read
+// draws the text, and the next the characters that it lacks.
 void ShowMessage(const std::string& title, const std::string& text,
                  std::span<const std::filesystem::path> fonts);
+inline constexpr std::string_view kMessageBoxOption = "--message-box";
+// The box's own program: takes what ShowMessage sends on the standard input, and answers its status.
+int RunMessageBox();
 // Hands it to the desktop's opener as one argument, never as part of a command line.
 void OpenUrl(std::string_view url);
 
