@@ -301,6 +301,20 @@ TEST_F(Programs, ASignalToQuitEndsTheGameWhateverTheDisplayDoes) {
   }
 }
 
+// A display that was frozen before the game started takes the connection and never answers: the start gives
+// up on it within seconds, and names it.
+TEST_F(Programs, ADisplayThatNeverAnswersEndsTheStartWithALineThatNamesIt) {
+  const VirtualDisplay display;
+  display.Freeze();
+  const auto started = std::chrono::steady_clock::now();
+  const Process::End end = Process(folder, "zirize --data-dir data --size 180x320", display.Name()).Wait(20s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.status << end.output;
+  EXPECT_THAT(Lines(end.output),
+              Contains(fmt::format("zirize: The display {} does not answer", display.Name())))
+      << end.output;
+}
+
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
   const auto wrapper = AsNobody();
   if (!wrapper) GTEST_SKIP() << kNoSetpriv;

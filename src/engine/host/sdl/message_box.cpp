@@ -129,7 +129,7 @@ std::string Fields(const std::string& title, const std::string& text,
 void ShowMessage(const std::string& title, const std::string& text,
                  std::span<const std::filesystem::path> fonts) {
   int channel[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) return;
+  if (HasFoundASilentDisplay() || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) return;
   // The box's standard input is its end of the channel; what the libraries may say goes nowhere, as the
   // game's line is out already, and whoever reads the game's output waits only for the game.
   posix_spawn_file_actions_t files;
