@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 
 # Only the engine sees these.
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image freetype2 vorbisfile libcrypto libxxhash libzip libcurl)
+                  sdl2 SDL2_image freetype2 vorbisfile libcrypto libxxhash libzip libcurl x11)
 pkg_check_modules(CONTENT_TOOL_LIBRARIES REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg)
 # FluidSynth passes on the macros of its audio drivers, which would void the precompiled header.
 set_target_properties(PkgConfig::CONTENT_TOOL_LIBRARIES PROPERTIES INTERFACE_COMPILE_OPTIONS "")

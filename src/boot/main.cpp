@@ -27,6 +27,8 @@ std::vector<std::filesystem::path> BoxFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The box below, shown by a copy of the game of its own.
+  if (argc == 2 && argv[1] == engine::desktop::kMessageBoxOption) return engine::desktop::RunMessageBox();
   // Before anything else, so that a signal to quit is heard from the start, on every thread.
   const engine::QuitSignals quitSignals;
   std::string failure;

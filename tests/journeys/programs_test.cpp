@@ -106,6 +106,24 @@ class Programs : public Test {
     return std::pair(x / count / picture.width, y / count / picture.height);
   }
 
+  // The command lines of the programs that the process has started, each as its words.
+  static std::vector<std::vector<std::string>> ChildrenOf(int parent) {
+    std::vector<std::vector<std::string>> children;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+      // After the name in brackets come the state and the parent.
+      std::string stat;
+      std::getline(std::ifstream(entry.path() / "stat"), stat);
+      std::istringstream after(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+      std::string state;
+      int ppid = 0;
+      if (!(after >> state >> ppid) || ppid != parent) continue;
+      std::ifstream line(entry.path() / "cmdline");
+      std::vector<std::string>& words = children.emplace_back();
+      for (std::string word; std::getline(line, word, '\0');) words.push_back(word);
+    }
+    return children;
+  }
+
   static bool IsShowing(const VirtualDisplay& display, std::string_view title) {
     const std::string search = fmt::format(
         "DISPLAY={} xdotool search --onlyvisible --name '^{}$' >/dev/null 2>&1", display.Name(), title);
@@ -128,6 +146,8 @@ class Programs : public Test {
         return (button = AmberMiddle(picture)).has_value();
       }));
       ASSERT_TRUE(button);
+      // A program of its own, which shares nothing of what the game's libraries hold.
+      EXPECT_THAT(ChildrenOf(game.Id()), ElementsAre(ElementsAre(EndsWith("zirize"), "--message-box")));
       // Wrapped to the screen, which is 1000 wide.
       EXPECT_LE(picture.width, 1000);
       EXPECT_GT(picture.width, picture.height);
@@ -279,6 +299,20 @@ TEST_F(Programs, ASignalToQuitEndsTheGameWhateverTheDisplayDoes) {
       EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status << end.output;
     }
   }
+}
+
+// A display that was frozen before the game started takes the connection and never answers: the start gives
+// up on it within seconds, and names it.
+TEST_F(Programs, ADisplayThatNeverAnswersEndsTheStartWithALineThatNamesIt) {
+  const VirtualDisplay display;
+  display.Freeze();
+  const auto started = std::chrono::steady_clock::now();
+  const Process::End end = Process(folder, "zirize --data-dir data --size 180x320", display.Name()).Wait(20s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.status << end.output;
+  EXPECT_THAT(Lines(end.output),
+              Contains(fmt::format("zirize: The display {} does not answer", display.Name())))
+      << end.output;
 }
 
 TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {

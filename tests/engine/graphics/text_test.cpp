@@ -23,13 +23,22 @@ TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
   } kCases[] = {
       {"one two three", "one two", U"one two|three"},
       {"one   two", "one t", U"one|two"},
+      {"abcde fg", "abcde", U"abcde|fg"},
       {"a\n\nb\n", "wide", U"a||b|"},
+      {"", "wide", U""},
       {"well-known", "well-kno", U"well-|known"},
       {"mmmmm", "mm", U"mm|mm|m"},
       {"mm", "i", U"m|m"},
+      {"/games/zirize/Linux/font", "/games/zirize/Li", U"/games/zirize|/Linux/font"},
+      {"/a/b/cc/dd", "/a/b/c", U"/a/b|/cc|/dd"},
+      {"1/4 3/10", "1/4 3/", U"1/4|3/10"},
+      {"folder/file: Not a directory", "folder/file: Not", U"folder/file: Not|a directory"},
+      {"Check (/games/zirize/Linux)", "Check (/games/zi", U"Check (/games|/zirize/Linux)"},
       {"기타를 연주하세요", "기타를 연주하", U"기타를|연주하세요"},
       {"开始新的游戏", "开始新的", U"开始新的|游戏"},
       {"开始游戏。好", "开始游戏", U"开始游|戏。好"},
+      {"请检查（/games/zirize/Linux）", "请检查（/games/zi", U"请检查（/games|/zirize/Linux）"},
+      {"請檢查 /games/zirize/Linux", "請檢查 /games/zi", U"請檢查 /games|/zirize/Linux"},
   };
   for (const auto& [text, room, expected] : kCases) {
     layout.SetText(room, fonts);

@@ -25,10 +25,21 @@ bool IsChineseOrJapanese(char32_t c) {
   return ideograph || kanaOrPunctuation || fullWidthForm;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A path breaks before each slash, as its names are words; not in a date or a fraction, nor inside "//".
+bool StartsAName(char32_t before, char32_t slash, char32_t after) {
+  const auto joins = [](char32_t c) { return c == 0 || c == U'/' || IsSpace(c) || IsDigit(c); };
+  return slash == U'/' && !joins(before) && !joins(after);
+}
+
+// Between `before` and `after`, which `next` follows (0 at the end). In every script alike, so that a path
+// or an English name inside a Chinese sentence breaks as it does in an English one.
+bool MayBreakBetween(char32_t before, char32_t after, char32_t next) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
-  if (before != U'-' && !IsChineseOrJapanese(before) && !IsChineseOrJapanese(after)) return false;
+  const bool opens = before == U'-' || StartsAName(before, after, next);
+  if (!opens && !IsChineseOrJapanese(before) && !IsChineseOrJapanese(after)) return false;
   return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
 }
 
@@ -68,7 +79,8 @@ std::size_t TextLayout::FillLine(std::size_t begin, float width) {
     const Glyph& glyph = glyphs_[end];
     used += glyph.advance;
     if (end == begin) continue;
-    if (MayBreakBetween(glyphs_[end - 1].character, glyph.character)) lastBreak = end;
+    const char32_t after = end + 1 < glyphs_.size() ? glyphs_[end + 1].character : 0;
+    if (MayBreakBetween(glyphs_[end - 1].character, glyph.character, after)) lastBreak = end;
     if (used <= width || IsSpace(glyph.character)) continue;
 
     splitsAWord_ |= lastBreak == begin;

@@ -40,7 +40,8 @@ class TextLayout {
 
   // Looks the characters up, and breaks lines only where the text does. The fonts must outlive the layout.
   void SetText(std::string_view utf8, const FontPair& fonts);
-  // Breaks the lines anew: after spaces and hyphens and between ideographs, or failing that inside a word.
+  // Breaks the lines anew: after spaces and hyphens, before the slashes of a path and between ideographs, or
+  // failing that inside a word.
   void Wrap(float width);
 
   std::span<const Line> Lines() const { return lines_; }

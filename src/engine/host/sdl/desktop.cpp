@@ -1,17 +1,33 @@
 #include "engine/host/sdl/desktop.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/console.h"
 
 namespace engine::desktop {
+namespace {
+
+// As long as the failure box gives a display to show it.
+constexpr std::chrono::seconds kAnswerTime{5};
+
+std::atomic<bool> foundSilent = false;
+
+}  // namespace
 
 std::string Language() {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -69,6 +85,31 @@ const char* VideoDriver() {
   throw std::runtime_error(
       "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
+
+void ExpectTheDisplayToAnswer(std::string_view videoDriver) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display || videoDriver.find("x11") == videoDriver.npos) return;
+  struct Answer {
+    std::mutex mutex;
+    std::condition_variable came;
+    bool done = false;
+  };
+  const auto answer = std::make_shared<Answer>();
+  // The thread opens a connection of its own, closes it, and says so. One that never hears back is left to
+  // wait, and ends with the process; no other thread touches the display before it is done.
+  std::thread([answer] {
+    if (Display* connection = XOpenDisplay(nullptr)) XCloseDisplay(connection);
+    const std::lock_guard lock(answer->mutex);
+    answer->done = true;
+    answer->came.notify_all();
+  }).detach();
+  std::unique_lock lock(answer->mutex);
+  if (answer->came.wait_for(lock, kAnswerTime, [&answer] { return answer->done; })) return;
+  foundSilent = true;
+  throw std::runtime_error(fmt::format("The display {} does not answer", display));
+}
+
+bool HasFoundASilentDisplay() { return foundSilent; }
 
 void OpenUrl(std::string_view url) {
   // The opener would take it for an option.

@@ -20,8 +20,9 @@ constexpr float kUsualDpi = 96;
 }  // namespace
 
 GameWindow::Video::Video(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktop::VideoDriver(),
-                          SDL_HINT_OVERRIDE);
+  const char* driver = offscreen ? "offscreen" : desktop::VideoDriver();
+  desktop::ExpectTheDisplayToAnswer(driver);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   // The signals to quit are QuitSignals' to hear.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Or the click that brings the window back would be lost.

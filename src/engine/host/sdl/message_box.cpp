@@ -1,18 +1,23 @@
-// The desktop's one-button box, in a process of its own: the game can always end it, and does not wait for
-// a display that never answers.
+// The desktop's one-button box, in a program of its own, the game's own program started anew: the game can
+// always end it, does not wait for a display that never answers, and shares with it nothing of what its
+// libraries hold.
 #include <SDL.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 #include "engine/assets/files.h"
 #include "engine/host/sdl/desktop.h"
 #include "engine/host/sdl/message_box_picture.h"
 #include "engine/host/sdl/quit_signals.h"
+#include "engine/host/sdl/wait_to_read.h"
 
 namespace engine::desktop {
 namespace {
@@ -22,6 +27,8 @@ constexpr int kShowingTimeMs = 5000;
 // Room for the window's frame on the screen.
 constexpr float kScreenShare = 0.9f;
 constexpr SDL_Rect kUsualScreen{0, 0, 1024, 768};
+// Far more than any line of the game's.
+constexpr std::size_t kLongestMessage = 1 << 20;
 
 FontPair ReadFonts(std::span<const std::filesystem::path> files) {
   FontPair fonts;
@@ -60,8 +67,8 @@ bool Closes(const SDL_Event& event) {
   return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
 }
 
-// In the box's process: shows it, writes a byte to `shown` once it is on the screen, and returns once it has
-// been closed. Answers the process's status.
+// In the box's program: shows it, writes a byte to `shown` once it is on the screen, and returns once it has
+// been closed. Answers the program's status.
 int RunBox(const std::string& title, const std::string& text, std::span<const std::filesystem::path> fonts,
            int shown) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -107,36 +114,62 @@ int RunBox(const std::string& title, const std::string& text, std::span<const st
   return EXIT_SUCCESS;
 }
 
+// What the game sends the box: its own process number, the title, the text and the fonts, each ended by a
+// NUL.
+std::string Fields(const std::string& title, const std::string& text,
+                   std::span<const std::filesystem::path> fonts) {
+  std::string message;
+  for (const std::string& field : {std::to_string(getpid()), title, text}) (message += field) += '\0';
+  for (const std::filesystem::path& font : fonts) (message += font.string()) += '\0';
+  return message;
+}
+
 }  // namespace
 
 void ShowMessage(const std::string& title, const std::string& text,
                  std::span<const std::filesystem::path> fonts) {
-  int shown[2];
-  if (pipe2(shown, O_CLOEXEC) != 0) return;
-  const pid_t game = getpid();
-  const pid_t box = fork();
-  if (box == 0) {
-    // A group of its own, so that the game can end it with whatever it started; and it ends with the game.
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != game) _exit(EXIT_FAILURE);
-    for (const int number : {SIGTERM, SIGINT, SIGHUP}) signal(number, SIG_DFL);
-    close(shown[0]);
-    // What the libraries may say goes nowhere: the game's line is out already, and whoever reads the game's
-    // output waits only for the game.
-    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
-      dup2(nowhere, STDOUT_FILENO);
-      dup2(nowhere, STDERR_FILENO);
-    }
-    // Never back into the game's own code, nor its ending.
-    _exit(RunBox(title, text, fonts, shown[1]));
-  }
-  close(shown[1]);
-  if (box > 0) {
-    setpgid(box, box);
+  int channel[2];
+  if (HasFoundASilentDisplay() || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) return;
+  // The box's standard input is its end of the channel; what the libraries may say goes nowhere, as the
+  // game's line is out already, and whoever reads the game's output waits only for the game.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, channel[1], STDIN_FILENO);
+  for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+    posix_spawn_file_actions_addopen(&files, output, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  // A group of its own, so that the game can end it with whatever it started; and the quit signals do to it
+  // what they do to any program.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, number);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+
+  std::string program = program_invocation_name, option(kMessageBoxOption);
+  char* arguments[] = {program.data(), option.data(), nullptr};
+  pid_t box = 0;
+  const bool started = posix_spawn(&box, "/proc/self/exe", &files, &attributes, arguments, environ) == 0;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+  close(channel[1]);
+  if (started) {
     QuitSignals::EndWithTheGame(box);
+    const std::string message = Fields(title, text, fonts);
+    for (std::string_view rest = message; !rest.empty();) {
+      const ssize_t sent = send(channel[0], rest.data(), rest.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    shutdown(channel[0], SHUT_WR);
     // A display that took the connection but never answers holds the box before it shows.
-    if (!WaitToRead(shown[0], kShowingTimeMs)) kill(-box, SIGKILL);
+    if (!WaitToRead(channel[0], kShowingTimeMs)) kill(-box, SIGKILL);
     siginfo_t end{};
     while (waitid(P_PID, box, &end, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
     }
@@ -145,7 +178,25 @@ void ShowMessage(const std::string& title, const std::string& text,
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
-  close(shown[0]);
+  close(channel[0]);
+}
+
+int RunMessageBox() {
+  // It ends with the game; a game that has ended already is no longer its parent.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t got = 0; (got = read(STDIN_FILENO, buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || message.size() > kLongestMessage) return EXIT_FAILURE;
+    message.append(buffer, static_cast<std::size_t>(got));
+  }
+  std::vector<std::string> fields;
+  for (std::size_t begin = 0, end = 0; (end = message.find('\0', begin)) != message.npos; begin = end + 1)
+    fields.push_back(message.substr(begin, end - begin));
+  if (fields.size() < 3 || fields[0] != std::to_string(getppid())) return EXIT_FAILURE;
+  const std::vector<std::filesystem::path> fonts(fields.begin() + 3, fields.end());
+  return RunBox(fields[1], fields[2], fonts, STDIN_FILENO);
 }
 
 }  // namespace engine::desktop

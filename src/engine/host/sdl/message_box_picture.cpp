@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/graphics/text/utf8.h"
 
@@ -17,7 +19,7 @@ constexpr Pixel kAction{0xE2, 0x96, 0x45, 0xFF};
 constexpr Pixel kPressedAction{0xC2, 0x7A, 0x30, 0xFF};
 constexpr Pixel kShadow{0, 0, 0, 0xFF};
 
-// On an 8-pixel grid. The card stands off the window's edge by enough for its shadow.
+// At full size, on an 8-pixel grid. The card stands off the window's edge by enough for its shadow.
 constexpr float kInset = 16;
 constexpr float kPadding = 32;
 constexpr float kCornerRadius = 24;
@@ -30,20 +32,16 @@ constexpr float kNarrowest = 320;
 constexpr float kTitleSize = 32;
 constexpr float kTextSize = 24;
 constexpr float kCaptionSize = 28;
-constexpr float kTitleSpacing = 1.25f;
-constexpr float kTextSpacing = 1.5f;
+// In line heights.
+constexpr float kTitleSpacing = 1;
+constexpr float kTextSpacing = 1.25f;
 constexpr float kTitleGap = 16;
 constexpr float kButtonGap = 32;
 constexpr Vec2 kButtonSize{192, 72};
 constexpr std::string_view kCaption = "OK";
-
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
-
-std::u32string Decode(std::string_view utf8) {
-  std::u32string text;
-  while (!utf8.empty()) text += PopCodePoint(utf8);
-  return text;
-}
+// Smaller screens take the whole box smaller, by these steps; at the last the text is 12 pixels high.
+constexpr float kScales[] = {1, 0.875f, 0.75f, 0.625f, 0.5f};
+constexpr std::string_view kLeftOut = "…";
 
 // How much of the pixel at `point` a rounded rectangle covers; `blur` spreads its edge over more pixels.
 float Coverage(const Rect& rect, float radius, Vec2 point, float blur = 0.5f) {
@@ -73,136 +71,138 @@ void FillRounded(Bitmap& bitmap, const Rect& rect, float radius, Pixel colour, f
   }
 }
 
-float LineWidth(std::u32string_view line, const std::function<float(char32_t)>& advance) {
-  while (!line.empty() && IsSpace(line.back())) line.remove_suffix(1);
-  float width = 0;
-  for (const char32_t c : line) width += advance(c);
-  return width;
+// The characters of the text's longest word that holds a slash, and where that word begins and ends.
+struct Path {
+  std::size_t begin = 0, end = 0;
+  std::vector<std::string_view> characters;
+};
+
+std::optional<Path> LongestPath(std::string_view text) {
+  std::optional<Path> longest;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \t\n", begin), text.size());
+    const std::string_view word = text.substr(begin, end - begin);
+    if (word.find('/') != word.npos && (!longest || word.size() > longest->end - longest->begin)) {
+      longest = Path{begin, end, {}};
+      for (std::string_view rest = word; !rest.empty();) longest->characters.push_back(PopCharacter(rest));
+    }
+    begin = end + 1;
+  }
+  return longest;
+}
+
+// Keeps `kept` of the path's characters, those at its end rather than at its start when they are odd.
+std::string LeaveOutTheMiddle(std::string_view text, const Path& path, std::size_t kept) {
+  const std::size_t head = kept / 2, tail = kept - head;
+  std::string shortened(text.substr(0, path.begin));
+  for (std::size_t i = 0; i < head; ++i) shortened += path.characters[i];
+  shortened += kLeftOut;
+  for (std::size_t i = path.characters.size() - tail; i < path.characters.size(); ++i)
+    shortened += path.characters[i];
+  return shortened += text.substr(path.end);
 }
 
 }  // namespace
 
-std::vector<std::u32string> WrapText(std::u32string_view text, float width,
-                                     const std::function<float(char32_t)>& advance) {
-  std::vector<std::u32string> lines(1);
-  float full = 0;  // Of the last line, with the spaces at its end.
-  constexpr std::size_t kNoBreak = std::u32string::npos;
-  std::size_t lastBreak = kNoBreak;
-  for (const char32_t c : text) {
-    if (c == U'\n') {
-      lines.emplace_back();
-      full = 0;
-      lastBreak = kNoBreak;
-      continue;
-    }
-    const float step = advance(c);
-    if (!IsSpace(c) && !lines.back().empty() && full + step > width) {
-      std::u32string& line = lines.back();
-      std::u32string carried;
-      if (lastBreak != kNoBreak) {
-        carried = line.substr(lastBreak);
-        line.resize(lastBreak);
-      }
-      full = LineWidth(carried, advance);
-      lines.push_back(std::move(carried));
-      lastBreak = kNoBreak;
-    }
-    lines.back() += c;
-    full += step;
-    if (IsSpace(c) || c == U'/') lastBreak = lines.back().size();
-  }
-  return lines;
-}
-
 MessageBoxPicture::MessageBoxPicture(std::string_view title, std::string_view text, const FontPair& fonts,
-                                     Int2 screen)
+                                     Int2 room)
     : fonts_(fonts) {
-  const float widest = static_cast<float>(screen.x) - 2 * (kInset + kPadding);
-  LayOut(title, text, std::max(kNarrowest, std::min(kMeasure, widest)));
-  // A long text takes the whole width before it grows taller than the screen.
-  if (size_.y > screen.y && widest > kMeasure) LayOut(title, text, widest);
-}
-
-void MessageBoxPicture::LayOut(std::string_view title, std::string_view text, float measure) {
-  lines_.clear();
-  float top = kInset + kPadding;
-  AddLines(title, kTitleSize, kTitleSpacing, kHeadline, measure, top);
-  top += kTitleGap;
-  AddLines(text, kTextSize, kTextSpacing, kBody, measure, top);
-  top += kButtonGap;
-
-  float content = std::max(kNarrowest, kButtonSize.x);
-  for (const Line& line : lines_) {
-    content = std::max(content, LineWidth(line.text, [&](char32_t c) { return Advance(c, line.size); }));
+  float widest = 0;
+  for (const float scale : kScales) {
+    widest = room.x - 2 * (std::round(kInset * scale) + std::round(kPadding * scale));
+    const float measure = std::min(kMeasure * scale, widest);
+    LayOut(title, text, scale, measure);
+    if (Fits(room)) return;
+    // A long text takes the whole width before it is drawn smaller.
+    if (widest <= measure) continue;
+    LayOut(title, text, scale, widest);
+    if (Fits(room)) return;
   }
-  const float around = 2 * (kInset + kPadding);
-  size_ = Int2(static_cast<int>(std::ceil(content + around)),
-               static_cast<int>(std::ceil(top + kButtonSize.y + kPadding + kInset)));
-  button_ = {{(size_.x - kButtonSize.x) / 2, top}, {(size_.x + kButtonSize.x) / 2, top + kButtonSize.y}};
-  const std::u32string caption = Decode(kCaption);
-  const float captionWidth = LineWidth(caption, [this](char32_t c) { return Advance(c, kCaptionSize); });
-  const float captionTop = button_.min.y + (kButtonSize.y - kCaptionSize * TextLayout::kLineHeight) / 2;
-  lines_.push_back(
-      {caption,
-       kCaptionSize,
-       {button_.Center().x - captionWidth / 2, captionTop + kCaptionSize * TextLayout::kBaseline},
-       kBody});
-}
-
-Font* MessageBoxPicture::FontFor(char32_t character) const {
-  Font* font = fonts_.main ? fonts_.main.get() : fonts_.fallback.get();
-  if (!font || character < U' ') return nullptr;
-  if (fonts_.fallback && font->Find(character).index == 0) font = fonts_.fallback.get();
-  return font;
-}
-
-float MessageBoxPicture::Advance(char32_t character, float size) const {
-  if (character == U'\t') character = U' ';
-  Font* font = FontFor(character);
-  return font ? font->Find(character).advance * size : 0;
-}
-
-void MessageBoxPicture::AddLines(std::string_view utf8, float size, float spacing, Pixel colour, float width,
-                                 float& top) {
-  const float height = size * spacing;
-  const float baseline = (height - size * TextLayout::kLineHeight) / 2 + size * TextLayout::kBaseline;
-  for (std::u32string& text : WrapText(Decode(utf8), width, [&](char32_t c) { return Advance(c, size); })) {
-    lines_.push_back({std::move(text), size, {kInset + kPadding, top + baseline}, colour});
-    top += height;
+  const std::optional<Path> path = LongestPath(text);
+  if (!path) return;
+  // The most of the path that fits.
+  std::size_t fitting = 0, tooMany = path->characters.size();
+  while (tooMany - fitting > 1) {
+    const std::size_t kept = (fitting + tooMany) / 2;
+    LayOut(title, LeaveOutTheMiddle(text, *path, kept), kScales[std::size(kScales) - 1], widest);
+    (Fits(room) ? fitting : tooMany) = kept;
   }
+  LayOut(title, LeaveOutTheMiddle(text, *path, fitting), kScales[std::size(kScales) - 1], widest);
+}
+
+void MessageBoxPicture::LayOut(std::string_view title, std::string_view text, float scale, float measure) {
+  scale_ = scale;
+  shownText_ = text;
+  blocks_.clear();
+  const float margin = std::round(kInset * scale) + std::round(kPadding * scale);
+  float top = margin, width = std::min(kNarrowest * scale, measure);
+  for (const auto& [utf8, size, spacing, colour, gap] :
+       {std::tuple(title, kTitleSize, kTitleSpacing, kHeadline, kTitleGap),
+        std::tuple(text, kTextSize, kTextSpacing, kBody, kButtonGap)}) {
+    Block& block = AddBlock(utf8, size * scale, spacing, colour, measure);
+    block.at = {margin, top};
+    const Vec2 taken = block.layout.Size(spacing) * block.size;
+    width = std::max(width, taken.x);
+    top += taken.y + std::round(gap * scale);
+  }
+
+  // On whole pixels, so that the button's edges are crisp and it stands where it is pressed.
+  const Vec2 buttonSize = glm::round(kButtonSize * scale);
+  width = std::max(width, buttonSize.x);
+  top = std::round(top);
+  size_ =
+      Int2(static_cast<int>(std::ceil(width + 2 * margin)), static_cast<int>(top + buttonSize.y + margin));
+  const Vec2 buttonAt(std::floor((size_.x - buttonSize.x) / 2), top);
+  button_ = {buttonAt, buttonAt + buttonSize};
+
+  Block& caption = AddBlock(kCaption, kCaptionSize * scale, 1, kBody, std::numeric_limits<float>::infinity());
+  caption.at = buttonAt + (buttonSize - caption.layout.Size(1) * caption.size) / 2.0f;
+}
+
+MessageBoxPicture::Block& MessageBoxPicture::AddBlock(std::string_view utf8, float size, float lineSpacing,
+                                                      Pixel colour, float measure) {
+  Block& block = blocks_.emplace_back(Block{{}, size, lineSpacing, {}, colour});
+  block.layout.SetText(utf8, fonts_);
+  block.layout.Wrap(measure / size);
+  return block;
 }
 
 Bitmap MessageBoxPicture::Draw(bool pressed) const {
   Bitmap bitmap(size_.x, size_.y, kGround);
-  const Rect card{Vec2(kInset), Vec2(size_) - kInset};
-  FillRounded(bitmap, {card.min + Vec2(0, kShadowDrop), card.max + Vec2(0, kShadowDrop)}, kCornerRadius,
-              kShadow, kShadowBlur, kShadowStrength);
-  FillRounded(bitmap, card, kCornerRadius, kCard);
-  FillRounded(bitmap, button_, kButtonSize.y / 2, pressed ? kPressedAction : kAction);
-  for (const Line& line : lines_) DrawLine(bitmap, line);
+  const float inset = std::round(kInset * scale_);
+  const Rect card{Vec2(inset), Vec2(size_) - inset};
+  const Vec2 drop(0, kShadowDrop * scale_);
+  FillRounded(bitmap, {card.min + drop, card.max + drop}, kCornerRadius * scale_, kShadow,
+              kShadowBlur * scale_, kShadowStrength);
+  FillRounded(bitmap, card, kCornerRadius * scale_, kCard);
+  FillRounded(bitmap, button_, button_.Height() / 2, pressed ? kPressedAction : kAction);
+  for (const Block& block : blocks_) DrawBlock(bitmap, block);
   return bitmap;
 }
 
-void MessageBoxPicture::DrawLine(Bitmap& bitmap, const Line& line) const {
-  float x = line.at.x;
-  const int baseline = static_cast<int>(std::lround(line.at.y));
-  for (char32_t c : line.text) {
-    if (c == U'\t') c = U' ';
-    Font* font = FontFor(c);
-    if (!font) continue;
-    const Font::Glyph glyph = font->Find(c);
-    const float whole = std::floor(x);
-    const Font::Picture picture = font->Draw(glyph.index, {.size = line.size, .shiftX = x - whole});
-    const int left = static_cast<int>(whole) + picture.left, top = baseline - picture.top;
-    for (int y = 0; y < picture.bitmap.Height(); ++y) {
-      for (int column = 0; column < picture.bitmap.Width(); ++column) {
-        const int px = left + column, py = top + y;
-        const std::uint8_t cover = picture.bitmap.At(column, y).a;
-        if (cover && px >= 0 && py >= 0 && px < bitmap.Width() && py < bitmap.Height())
-          Blend(bitmap.At(px, py), line.colour, cover / 255.0f);
+void MessageBoxPicture::DrawBlock(Bitmap& bitmap, const Block& block) const {
+  const float lineHeight = TextLayout::kLineHeight * block.lineSpacing * block.size;
+  float baseline = block.at.y + TextLayout::kBaseline * block.size;
+  for (const TextLayout::Line& line : block.layout.Lines()) {
+    const int y = static_cast<int>(std::lround(baseline));
+    float x = block.at.x;
+    for (const TextLayout::Glyph& glyph : block.layout.GlyphsOf(line)) {
+      const float whole = std::floor(x), shift = x - whole;
+      x += glyph.advance * block.size;
+      if (!glyph.font) continue;
+      const Font::Picture picture = glyph.font->Draw(
+          glyph.index, {.size = block.size, .shiftX = shift, .spread = glyph.extraWeight * block.size});
+      const int left = static_cast<int>(whole) + picture.left, top = y - picture.top;
+      for (int row = 0; row < picture.bitmap.Height(); ++row) {
+        for (int column = 0; column < picture.bitmap.Width(); ++column) {
+          const int px = left + column, py = top + row;
+          const std::uint8_t cover = picture.bitmap.At(column, row).a;
+          if (cover && px >= 0 && py >= 0 && px < bitmap.Width() && py < bitmap.Height())
+            Blend(bitmap.At(px, py), block.colour, cover / 255.0f);
+        }
       }
     }
-    x += glyph.advance * line.size;
+    baseline += lineHeight;
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,41 +10,40 @@
 
 namespace engine {
 
-// Breaks a text into lines no wider than `width`: after a space or a slash where it can, anywhere where it
-// must, and at each line feed. Every character but the line feeds is on exactly one line, in order; a space
-// where a line breaks stays at its end, and does not count toward its width.
-std::vector<std::u32string> WrapText(std::u32string_view text, float width,
-                                     const std::function<float(char32_t)>& advance);
-
 // The desktop's one-button box, drawn in memory: a card with the title over the text and a button below.
 class MessageBoxPicture {
  public:
-  // The text is wrapped to a comfortable measure, or to the screen's width where it would otherwise be
-  // taller than the screen.
-  MessageBoxPicture(std::string_view title, std::string_view text, const FontPair& fonts, Int2 screen);
+  // Fits within `room` both ways. The text is wrapped to a comfortable measure, or to the whole width where
+  // it would otherwise be too tall; then all of the box is drawn smaller, down to a size still easy to read;
+  // and last the middle of the text's longest path gives way to "…", so that what follows it is seen.
+  MessageBoxPicture(std::string_view title, std::string_view text, const FontPair& fonts, Int2 room);
 
   Int2 Size() const { return size_; }
+  // The text as it is shown.
+  const std::string& ShownText() const { return shownText_; }
   // In pixels from the top left.
   bool IsOnButton(Vec2 point) const { return button_.Contains(point); }
   Bitmap Draw(bool pressed) const;
 
  private:
-  struct Line {
-    std::u32string text;
+  // Lines of one size and colour, with the top left corner of the first.
+  struct Block {
+    TextLayout layout;
     float size = 0;
-    Vec2 at;  // Of the pen on its baseline.
+    float lineSpacing = 1;
+    Vec2 at;
     Pixel colour;
   };
 
-  void LayOut(std::string_view title, std::string_view text, float measure);
-  // The font that draws the character; null for one that takes no room.
-  Font* FontFor(char32_t character) const;
-  float Advance(char32_t character, float size) const;
-  void AddLines(std::string_view utf8, float size, float spacing, Pixel colour, float width, float& top);
-  void DrawLine(Bitmap& bitmap, const Line& line) const;
+  void LayOut(std::string_view title, std::string_view text, float scale, float measure);
+  Block& AddBlock(std::string_view utf8, float size, float lineSpacing, Pixel colour, float measure);
+  bool Fits(Int2 room) const { return size_.x <= room.x && size_.y <= room.y; }
+  void DrawBlock(Bitmap& bitmap, const Block& block) const;
 
   FontPair fonts_;
-  std::vector<Line> lines_;
+  std::vector<Block> blocks_;
+  std::string shownText_;
+  float scale_ = 1;
   Rect button_;
   Int2 size_{0};
 };

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "engine/host/sdl/wait_to_read.h"
+
 namespace engine {
 namespace {
 
@@ -65,14 +67,6 @@ QuitSignals::~QuitSignals() {
   for (const int file : {signals_[0], signals_[1], stop_[0], stop_[1]}) {
     if (file >= 0) close(file);
   }
-}
-
-bool WaitToRead(int file, int milliseconds) {
-  pollfd wait{.fd = file, .events = POLLIN, .revents = 0};
-  int result = 0;
-  while ((result = poll(&wait, 1, milliseconds)) < 0 && errno == EINTR) {
-  }
-  return result > 0;
 }
 
 int QuitSignals::Heard() { return heard.load(); }
