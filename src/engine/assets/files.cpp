@@ -142,9 +142,14 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
   return names;
 }
 
-std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) const {
+std::error_code FileReplacer::Replace(const fs::path& path, ByteView content, fs::path* culprit) const {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const fs::path temporary = path.string() + (manyWriters ? fmt::format(".{}.tmp", gettid()) : ".tmp");
+  const fs::path* at = &path;
+  const auto concerning = [&at](const fs::path& concerned) {
+    at = &concerned;
+    return true;
+  };
   const auto allowed = [&](FileStep step) {
     if (!injectFailure || !injectFailure(step, path)) return true;
     errno = ENOSPC;
@@ -153,15 +158,16 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) co
 
   FileDescriptor file;
   const std::size_t half = content.size() / 2;
-  const bool replaced = allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
-                        allowed(FileStep::Create) && OpenFresh(file, temporary) &&
-                        WriteAll(file, content.first(half)) &&  //
+  const bool replaced = concerning(folder) && allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
+                        concerning(temporary) && allowed(FileStep::Create) && OpenFresh(file, temporary) &&
+                        concerning(path) && WriteAll(file, content.first(half)) &&  //
                         allowed(FileStep::Write) && WriteAll(file, content.subspan(half)) &&
                         allowed(FileStep::Sync) && (!sync || fsync(file.Number()) == 0) &&
                         allowed(FileStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
-                        allowed(FileStep::SyncFolder) && (!sync || SyncFolder(folder));
+                        concerning(folder) && allowed(FileStep::SyncFolder) && (!sync || SyncFolder(folder));
   if (replaced) return {};
   const std::error_code error(errno, std::generic_category());
+  if (culprit) *culprit = *at;
   unlink(temporary.c_str());
   return error;
 }
@@ -185,9 +191,14 @@ std::error_code AppendToFile(const fs::path& path, ByteView content, std::uintma
   return {};
 }
 
-std::error_code ReplaceFile(const fs::path& path, ByteView content) {
-  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content)
-                                  : FileReplacer().Replace(path, content);
+std::string ReplaceErrorText(std::error_code error, const fs::path& culprit, const fs::path& path) {
+  if (culprit.empty() || culprit == path) return error.message();
+  return fmt::format("{}: {}", culprit.string(), error.message());
+}
+
+std::error_code ReplaceFile(const fs::path& path, ByteView content, fs::path* culprit) {
+  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content, culprit)
+                                  : FileReplacer().Replace(path, content, culprit);
 }
 
 }  // namespace engine
