@@ -71,10 +71,7 @@ TEST_F(AssetsTest, AFileIsReplacedWholeOrNotAtAll) {
     Service<FileReplacer>().injectFailure = [&](FileStep step, const auto&) { return step == failing; };
     std::filesystem::path culprit;
     EXPECT_EQ(ReplaceFile(file, AsBytes("the new"), &culprit), std::errc::no_space_on_device);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    EXPECT_EQ(culprit, failing == MakeFolder || failing == SyncFolder ? file.parent_path()
-                       : failing == Create                            ? temporary
-                                                                      : file);
+    EXPECT_EQ(culprit, failing == MakeFolder || failing == SyncFolder ? file.parent_path() : file);
     EXPECT_EQ(ReadFile(file), ToBytes(failing == SyncFolder ? "the new" : "the old content"));
     EXPECT_THAT(ListFiles(dataFolder.Path()), ElementsAre("new folder/file"));
   }

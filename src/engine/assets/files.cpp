@@ -24,8 +24,9 @@ class FileErrors : public std::error_category {
 };
 
 // What was at the path goes first: a link is removed, never what it points to.
+bool RemoveWhatIsAt(const fs::path& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
 bool OpenFresh(FileDescriptor& file, const fs::path& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
   return file.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
@@ -156,11 +157,22 @@ std::error_code FileReplacer::Replace(const fs::path& path, ByteView content, fs
     return false;
   };
 
+  // Only what stands at the temporary path and will not go is its own fault; a folder that takes no new
+  // file, or a full disk, is the path's.
+  const auto clear = [&] {
+    if (RemoveWhatIsAt(temporary)) return true;
+    const int error = errno;
+    struct stat there;
+    if (lstat(temporary.c_str(), &there) == 0) at = &temporary;
+    errno = error;
+    return false;
+  };
+
   FileDescriptor file;
   const std::size_t half = content.size() / 2;
   const bool replaced = concerning(folder) && allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
-                        concerning(temporary) && allowed(FileStep::Create) && OpenFresh(file, temporary) &&
-                        concerning(path) && WriteAll(file, content.first(half)) &&  //
+                        concerning(path) && allowed(FileStep::Create) && clear() &&
+                        OpenFresh(file, temporary) && WriteAll(file, content.first(half)) &&
                         allowed(FileStep::Write) && WriteAll(file, content.subspan(half)) &&
                         allowed(FileStep::Sync) && (!sync || fsync(file.Number()) == 0) &&
                         allowed(FileStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
