@@ -1,8 +1,10 @@
 #include "boot/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "app/value/parse_utility.h"
+#include "engine/host/sdl/quit_signals.h"
 #include "engine/net/url.h"
 
 namespace Melvo {
@@ -11,8 +13,6 @@ namespace {
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 constexpr int kLargestPort = 65535;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Int2 ParseSize(std::string_view text) {
   const auto side = [](std::string_view digits) {
@@ -26,24 +26,29 @@ Int2 ParseSize(std::string_view text) {
 }
 
 // The scheme may come in any case. An address that could never work would only fail at the first download,
-// and be taken for the connection there.
+// and be taken for the connection there; it is read as every fetch will read it.
 std::string ParseContentUrl(std::string_view text) {
   // Not echoed: a control character would work on the terminal.
   if (engine::HoldsBlankOrControl(text))
     throw std::runtime_error("--content-url must hold no blank or control character; write a blank as %20");
-  std::string url = engine::WithLowerCaseScheme(text);
-  const bool web = url.starts_with("http://") || url.starts_with("https://");
-  if (!web && !url.starts_with("file://"))
+  const std::string url = engine::WithLowerCaseScheme(text);
+  const std::string_view scheme = std::string_view(url).substr(0, url.find(':'));
+  if (url.find(':') == url.npos || (scheme != "http" && scheme != "https" && scheme != "file"))
     throw std::runtime_error("--content-url must be an http, https or file address");
-  if (web && engine::HostOf(url).empty())
-    throw std::runtime_error(fmt::format("--content-url {} names no server", text));
-  if (const std::string_view port = engine::PortOf(url); !port.empty()) {
-    const int number = ParsingExtensions::TryParse<int>(port).value_or(0);
-    if (number < 1 || number > kLargestPort || !std::ranges::all_of(port, IsDigit))
+  engine::FolderUrl folder = engine::ReadFolderUrl(url);
+  switch (folder.fault) {
+    case engine::FolderUrlFault::None: return std::move(folder.url);
+    case engine::FolderUrlFault::NoServer:
+      throw std::runtime_error(fmt::format("--content-url {} names no server", text));
+    case engine::FolderUrlFault::NoPort:
       throw std::runtime_error(
           fmt::format("--content-url {} names no port from 1 to {}", text, kLargestPort));
+    case engine::FolderUrlFault::QueryOrFragment:
+      throw std::runtime_error(
+          fmt::format("--content-url {} goes on after its folder, with a ? or a #", text));
+    case engine::FolderUrlFault::Other: break;
   }
-  return url;
+  throw std::runtime_error(fmt::format("--content-url {} cannot be fetched: {}", text, folder.why));
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -61,11 +66,15 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
                        std::function<void(const std::string&)> take) {
     app.add_option_function(name, take, help)->type_name(type);
   };
-  add("--data-dir", "DIR", "Where the save, options and downloads are kept (default: ~/.local/share/zirize)",
+  add("--data-dir", "DIR",
+      "Where the save, options and downloads are kept (default: $XDG_DATA_HOME/zirize, or "
+      "~/.local/share/zirize where that is not set)",
       [&options](const std::string& value) { options.dataDir = value; });
   add("--settings", "FILE", "The settings, in place of the build's own",
       [&options](const std::string& value) { options.settingsFile = value; });
-  add("--content-url", "URL", "The content server: the http, https or file address of what holds Linux/",
+  add("--content-url", "URL",
+      "The content server: the http, https or file address of a folder that holds Linux/, as "
+      "`zirize-content pack` makes it (default: the build's own content folder)",
       [&options](const std::string& value) { options.contentUrl = ParseContentUrl(value); });
   add("--size", "WxH", "The screen's size in pixels (default: 720x1280)",
       [&options](const std::string& value) { options.size = ParseSize(value); });
@@ -76,6 +85,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
 }  // namespace
 
 int RunProgram(const GameProgram& program, int argc, char** argv) {
+  // Nobody may be reading the error stream, and the game still has work to do.
+  engine::SurviveGoneReaders();
   CLI::App app(program.description, program.name);
   try {
     GameOptions options;
@@ -90,7 +101,9 @@ int RunProgram(const GameProgram& program, int argc, char** argv) {
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    // Not fmt::print, which throws where the stream's reader has gone.
+    const std::string line = engine::console::OneLine(error.what());
+    std::fprintf(stderr, "%s: %s\n", program.name.c_str(), line.c_str());
     return EXIT_FAILURE;
   }
 }

@@ -28,6 +28,7 @@ Game::Game(Host& host, const GameOptions& options)
 
 void Game::ThrowIfStopped() const {
   if (const auto& reason = runtime_.StopReason()) throw std::runtime_error(*reason);
+  if (const auto& reason = runtime_.FailReason()) throw ShownFailure(*reason);
 }
 
 }  // namespace Melvo

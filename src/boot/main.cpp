@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   const auto play = [&failure](const Melvo::GameOptions& options, const std::string&) {
     try {
       PlayInWindow(options);
+    } catch (const Melvo::ShownFailure&) {
+      throw;  // The player has read it in the game's own box.
     } catch (const std::exception& error) {
       failure = error.what();
       throw;

@@ -21,9 +21,10 @@ std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& pat
   return ReadEncipheredFile(path, mostBytes, ignored);
 }
 
-std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text) {
+std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text,
+                                    std::filesystem::path* culprit) {
   const auto enciphered = EncryptionUtility::EncryptData(engine::AsBytes(text), EncryptType::File);
-  return enciphered ? engine::ReplaceFile(path, *enciphered)
+  return enciphered ? engine::ReplaceFile(path, *enciphered, culprit)
                     : std::make_error_code(std::errc::invalid_argument);
 }
 

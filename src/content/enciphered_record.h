@@ -17,7 +17,9 @@ namespace Melvo {
 std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes,
                                                 std::error_code& error);
 std::optional<engine::Bytes> ReadEncipheredFile(const std::filesystem::path& path, std::uintmax_t mostBytes);
-[[nodiscard]] std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text);
+// `culprit` as engine::ReplaceFile has it.
+[[nodiscard]] std::error_code WriteEncipheredText(const std::filesystem::path& path, std::string_view text,
+                                                  std::filesystem::path* culprit = nullptr);
 
 // None when the file is missing, cannot be read or is damaged, as ReadEncipheredFile tells apart. The file
 // is left as it is.
@@ -34,8 +36,9 @@ std::optional<T> ReadEncipheredRecord(const std::filesystem::path& path, std::ui
 }
 
 template <engine::JsonRecord T>
-[[nodiscard]] std::error_code WriteEncipheredRecord(const std::filesystem::path& path, const T& record) {
-  return WriteEncipheredText(path, engine::ToJson(record, engine::JsonStyle::Indented));
+[[nodiscard]] std::error_code WriteEncipheredRecord(const std::filesystem::path& path, const T& record,
+                                                    std::filesystem::path* culprit = nullptr) {
+  return WriteEncipheredText(path, engine::ToJson(record, engine::JsonStyle::Indented), culprit);
 }
 
 }  // namespace Melvo

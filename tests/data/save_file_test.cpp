@@ -311,14 +311,38 @@ TEST_F(SaveFileTest, AFailedSaveIsMadeUpForOnPauseOnQuitAndOnALoad) {
   }
 }
 
+TEST_F(SaveFileTest, AFolderInTheWayOfTheSaveIsNamedAndNotTakenForIt) {
+  std::vector<std::string> messages;
+  Seams::Instance().showMessage = [&](std::string text, Action) { messages.push_back(text); };
+  const fs::path path = SaveFile().SavePath(), temporary = path.string() + ".tmp";
+  fs::create_directory(temporary);
+  Lobby().UpdateMusicIsLike(kFirstSong, true);
+  EXPECT_TRUE(Logged(
+      fmt::format("The game was not saved to {}: {}: Is a directory", path.string(), temporary.string())));
+  EXPECT_THAT(messages, ElementsAre("SAVE_FAILED_ERROR"));
+  EXPECT_TRUE(fs::is_directory(temporary));
+}
+
+// A link to nothing stands for a save on a drive that is not there now: it is not a new player's place.
 TEST_F(SaveFileTest, OneThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   Ingame().InGameGoldContinue(0);
-  const fs::path path = SaveFile().SavePath(), folder = path.parent_path(), away = dataFolder.Path() / "away";
+  const fs::path path = SaveFile().SavePath(), folder = path.parent_path(), away = dataFolder.Path() / "away",
+                 unmounted = dataFolder.Path() / "unmounted";
   const std::string progress = Contents(path);
+  const auto linkedToNothing = [&](const fs::path& link) {
+    return fmt::format("{} is a link to {}, which is not there", link.string(), unmounted.string());
+  };
   const struct {
-    const char* reason;
+    std::string reason;
     std::function<void()> hide, show;
   } kCases[] = {
+      {linkedToNothing(path), [&] { fs::rename(path, away), fs::create_symlink(unmounted, path); },
+       [&] { fs::remove(path), fs::rename(away, path); }},
+      {linkedToNothing(folder), [&] { fs::rename(folder, away), fs::create_symlink(unmounted, folder); },
+       [&] { fs::remove(folder), fs::rename(away, folder); }},
+      {folder.string() + " is not a folder",
+       [&] { fs::rename(folder, away), std::ofstream(folder).put('x'); },
+       [&] { fs::remove(folder), fs::rename(away, folder); }},
       {"Not a regular file", [&] { fs::rename(path, away), mkfifo(path.c_str(), 0600); },
        [&] { fs::remove(path), fs::rename(away, path); }},
       {"Is a directory", [&] { fs::rename(path, away), fs::create_directory(path); },
@@ -327,11 +351,11 @@ TEST_F(SaveFileTest, OneThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
        [&] { fs::rename(folder, away), fs::create_symlink(folder, folder); },
        [&] { fs::remove(folder), fs::rename(away, folder); }},
       // The superuser reads it all the same.
-      {geteuid() == 0 ? nullptr : "Permission denied", [&] { fs::permissions(path, fs::perms::none); },
+      {geteuid() == 0 ? "" : "Permission denied", [&] { fs::permissions(path, fs::perms::none); },
        [&] { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }},
   };
   for (const auto& [reason, hide, show] : kCases) {
-    if (!reason) continue;
+    if (reason.empty()) continue;
     SCOPED_TRACE(reason);
     hide();
     Relaunch();

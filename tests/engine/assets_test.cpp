@@ -69,12 +69,26 @@ TEST_F(AssetsTest, AFileIsReplacedWholeOrNotAtAll) {
   for (const FileStep failing : {MakeFolder, Create, Write, Sync, Rename, SyncFolder}) {
     ASSERT_FALSE(FileReplacer().Replace(file, AsBytes("the old content")));
     Service<FileReplacer>().injectFailure = [&](FileStep step, const auto&) { return step == failing; };
-    EXPECT_EQ(ReplaceFile(file, AsBytes("the new")), std::errc::no_space_on_device);
+    std::filesystem::path culprit;
+    EXPECT_EQ(ReplaceFile(file, AsBytes("the new"), &culprit), std::errc::no_space_on_device);
+    EXPECT_EQ(culprit, failing == MakeFolder || failing == SyncFolder ? file.parent_path() : file);
     EXPECT_EQ(ReadFile(file, kAnySize), ToBytes(failing == SyncFolder ? "the new" : "the old content"));
     EXPECT_THAT(ListFiles(dataFolder.Path()), ElementsAre("new folder/file"));
   }
   EXPECT_TRUE(FileReplacer().Replace(file / "below a file", {}));
   EXPECT_FALSE(ReadFile(file.parent_path(), kAnySize));
+}
+
+// What stands in the way is named, not the file that it keeps from being replaced.
+TEST_F(AssetsTest, AFolderInTheWayOfAReplacementIsNamedAndKept) {
+  const std::filesystem::path file = dataFolder.Path() / "preferences.json",
+                              temporary = file.string() + ".tmp";
+  std::filesystem::create_directory(temporary);
+  Prefs().SetInt("language", 3);
+  Prefs().Save();
+  EXPECT_TRUE(Logged(fmt::format("Cannot save {}: {}: Is a directory", file.string(), temporary.string())));
+  EXPECT_TRUE(std::filesystem::is_directory(temporary));
+  EXPECT_EQ(ReplaceErrorText(std::make_error_code(std::errc::is_a_directory), file, file), "Is a directory");
 }
 
 TEST_F(AssetsTest, AReadNeverWaitsAndTellsWhyItFailed) {

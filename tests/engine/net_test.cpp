@@ -212,30 +212,45 @@ TEST(Url, FindsBlanksAndControlCharactersInAnyScript) {
   }
 }
 
-TEST(Url, FindsTheServerOfAnAddressInAnyCase) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"HTTP://Host.example/Linux/", "Host.example"},
-      {"https://user:pw@host:8080/x", "host"},
-      {"http://[::1]:8080/", "[::1]"},
-      {"http://[::1]/", "[::1]"},
-      {"http://host?q=1", "host"},
-      {"http://", ""},
-      {"http:///Linux/", ""},
-      {"http://:80/", ""},
-      {"http://user@/", ""},
-      {"file:///srv/content/", ""},
-      {"host/x", ""},
+// As every fetch reads it; the names of the folder's files are added to what is taken.
+TEST(Url, AFolderAddressIsReadAsTheFetchReadsIt) {
+  using enum FolderUrlFault;
+  const std::pair<const char*, FolderUrlFault> refused[] = {
+      {"http://", NoServer},
+      {"http:///Linux/", NoServer},
+      {"http://:80/", NoServer},
+      {"http://ho^st/", NoServer},
+      {"http://[::1/", NoServer},
+      {"http://host:80:90/", NoPort},
+      {"http://[::1]x:80/", NoPort},
+      {"http://host:0/", NoPort},
+      {"https://[::1]:65536/", NoPort},
+      {"http://host/content/?q=1", QueryOrFragment},
+      {"http://host/content/#part", QueryOrFragment},
+      {"file:///srv/content/?", QueryOrFragment},
+      {"http://host/%00/", Other},
+      {"file:///srv/%0A/", Other},
+      {"file://host/srv/", Other},
+      {"http:host/", Other},
   };
-  for (const auto& [url, host] : cases) EXPECT_EQ(HostOf(url), host) << url;
-  const std::pair<const char*, std::string_view> ports[] = {
-      {"https://user:pw@host:8080/x", "8080"},
-      {"http://[::1]:0/", "0"},
-      {"http://[::1]/", ""},
-      {"http://host:/", ""},
-      {"HTTP://host:99999?q=:1", "99999"},
-      {"file:///a:1/", ""},
+  for (const auto& [url, fault] : refused) {
+    const FolderUrl read = ReadFolderUrl(url);
+    EXPECT_EQ(read.fault, fault) << url;
+    EXPECT_EQ(read.url, "") << url;
+    EXPECT_EQ(read.why.empty(), fault == QueryOrFragment) << url;
+  }
+  const std::pair<const char*, const char*> taken[] = {
+      {"http://Host.example:8080/Linux/", "http://Host.example:8080/Linux/"},
+      {"https://user:pw@[::1]:443/x/", "https://user:pw@[::1]:443/x/"},
+      {"http://host", "http://host/"},
+      {"file:/srv/content/", "file:///srv/content/"},
+      {"file:///my%20content/", "file:///my%20content/"},
   };
-  for (const auto& [url, port] : ports) EXPECT_EQ(PortOf(url), port) << url;
+  for (const auto& [url, form] : taken) {
+    const FolderUrl read = ReadFolderUrl(url);
+    EXPECT_EQ(read.fault, None) << url;
+    EXPECT_EQ(read.url, form);
+  }
   EXPECT_TRUE(IsFileUrl("FiLe:///srv/"));
   EXPECT_FALSE(IsFileUrl("http://file:80/"));
   EXPECT_EQ(WithLowerCaseScheme("HtTpS://Host/A"), "https://Host/A");

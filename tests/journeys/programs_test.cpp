@@ -173,11 +173,18 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
   Write("slip.txt", "wait 1\njump\n");
   Write("in_vain.txt", "until scene Logo\npress Nobody.Home\n");
   Write("lobby.txt", "until scene Lobby\n");
+  Write("ok.txt", "until text could not be read\npress MessageBox.ClickConfirmBtn\n");
+  create_directories(folder.Path() / "locked out/lock");
   const std::pair<const char*, const char*> cases[] = {
       {"zirize", "display"},
       {"zirize --settings bad.json", "bad.json: the setting \"fileKey\""},
       {"zirize --settings none.json", "none.json"},
       {"zirize --data-dir file/data", "Cannot write to the data folder"},
+      // Given by the shell's printf, as a terminal would act on it.
+      {R"-(zirize --data-dir "$(printf 'file/\033[2J')")-",
+       R"(zirize: Cannot write to the data folder file/\x1B[2J: Not a directory)"},
+      {"zirize --data-dir 'locked out'",
+       "Cannot open the data folder's lock file locked out/lock: Is a directory"},
       {"zirize --content-url ftp://host/", "--content-url"},
       {"zirize --size 720", "--size"},
       {"zirize --louder", "--louder"},
@@ -189,12 +196,18 @@ TEST_F(Programs, TheyFailWithOneClearLine) {
       {"zirize-drive --content-url file:///nonexistent/ lobby.txt",
        "scene Title, showing [OK | The game data could not be read. Check the content folder and restart. "
        "(/nonexistent/Linux/PreferenceData.csv: No such file or directory)"},
+      // Its box closed, a start that could not go on says so all the same.
+      {"zirize-drive --content-url file:///nonexistent/ ok.txt",
+       "zirize-drive: The game data could not be read. Check the content folder and restart. "
+       "(/nonexistent/Linux/PreferenceData.csv: No such file or directory)"},
   };
   for (const auto& [command, words] : cases) ExpectOneLineFailure(command, words);
 
   const Process::End help = Process(folder, "zirize --help").Wait();
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.output, HasSubstr("--data-dir"));
+  EXPECT_THAT(help.output, AllOf(HasSubstr("--data-dir"), HasSubstr("$XDG_DATA_HOME"),
+                                 HasSubstr("a folder that holds Linux/"),
+                                 HasSubstr("default: the build's own content folder")));
 }
 
 TEST_F(Programs, ADiskFullForTheFirstBundleIsNamed) {
@@ -330,6 +343,18 @@ TEST_F(Programs, AFolderThatCannotBeWrittenIsNamed) {
               fmt::format("{}: Cannot write to the data folder locked: Permission denied\n",
                           std::string_view(command).substr(0, std::string_view(command).find(' '))));
   }
+}
+
+// Nobody reads the error stream any more: what is written there is lost, and the game goes on.
+TEST_F(Programs, AnErrorStreamThatNobodyReadsLeavesTheGameGoingOn) {
+  Write("lobby.txt", "until scene Lobby\n");
+  // Warned of at the start, and logged as an error at the end.
+  create_directories(folder.Path() / "data/preferences.json");
+  // The error stream becomes a pipe whose reading end is already closed.
+  const char* unread =
+      R"(sh -c 'mkfifo gone && exec 3<>gone 4>gone 3<&- && rm gone && exec "$@" 2>&4 4>&-' unread)";
+  const Process::End end = Process(folder, "zirize-drive --data-dir data lobby.txt", {}, unread).Wait();
+  EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status << end.output;
 }
 
 // Each kind of failed save is a case of its own, which says so when this system cannot make it.
@@ -743,18 +768,36 @@ TEST_F(Starts, APipeInTheContentFolderEndsTheStartAndTheQuitIsPrompt) {
                                    "content folder and restart. ({}: Not a regular file)",
                                    pipe.string()));
 
+  // In a window the game's own box says it, and a launcher or a terminal learns it however the game ends,
+  // with no second box.
   const VirtualDisplay display;
-  Process game(folder, fmt::format("zirize --size 180x320 --content-url {}", url), display.Name());
-  const DesktopWindow window(display.Name(), "Zirize");
-  // The message's card, across the middle of the screen.
-  EXPECT_TRUE(Eventually([&] {
-    const Picture picture = window.Look();
-    return IsCream(picture.At(0.1, 0.38)) && IsCream(picture.At(0.9, 0.6));
-  }));
-  const auto asked = std::chrono::steady_clock::now();
-  const Process::End end = game.Stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
-  EXPECT_EQ(end.status, 0) << end.output;
+  for (const bool byTheKey : {true, false}) {
+    SCOPED_TRACE(byTheKey ? "closed by Escape" : "told to quit");
+    Process game(folder, fmt::format("zirize --size 180x320 --content-url {}", url), display.Name());
+    const DesktopWindow window(display.Name(), "Zirize");
+    // The message's card, across the middle of the screen.
+    EXPECT_TRUE(Eventually([&] {
+      const Picture picture = window.Look();
+      return IsCream(picture.At(0.1, 0.38)) && IsCream(picture.At(0.9, 0.6));
+    }));
+    const auto asked = std::chrono::steady_clock::now();
+    if (byTheKey) {
+      window.Type("Escape");
+    } else {
+      kill(game.Id(), SIGTERM);
+    }
+    EXPECT_TRUE(WaitFor(5s, [&] { return game.HasEnded() || IsShowing(display, kBoxTitle); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    EXPECT_FALSE(IsShowing(display, kBoxTitle));
+    const Process::End end = game.Stop();
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) != 0) << end.status << end.output;
+    EXPECT_THAT(Lines(end.output),
+                Contains(fmt::format("zirize: The game data could not be read. Check the content folder and "
+                                     "restart. ({}: Not a regular file)",
+                                     pipe.string()))
+                    .Times(1))
+        << end.output;
+  }
   EXPECT_TRUE(is_fifo(pipe));
 }
 
@@ -848,10 +891,24 @@ TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndIsRefusedWhereItCouldNev
     ExpectOneLineFailure(fmt::format("zirize --content-url {}", address),
                          fmt::format("zirize: --content-url {} names no server", address));
   }
-  for (const char* address :
-       {"http://host:0/", "https://[::1]:65536/", "http://host:8o/", "http://host:-1/"}) {
+  for (const char* address : {"http://host:0/", "https://[::1]:65536/", "http://host:8o/", "http://host:-1/",
+                              "http://host:80:90/", "http://[::1]x:80/"}) {
     ExpectOneLineFailure(fmt::format("zirize --content-url '{}'", address),
                          fmt::format("zirize: --content-url {} names no port from 1 to 65535", address));
+  }
+  // As the fetch would read them, after the folder's files are named.
+  const std::pair<const char*, const char*> unusable[] = {
+      {"http://ho^st/", "names no server"},
+      {"http://[::1/", "names no server"},
+      {"http:///Linux/", "names no server"},
+      {"http://host/content/?v=2", "goes on after its folder, with a ? or a #"},
+      {"http://host/content/#top", "goes on after its folder, with a ? or a #"},
+      {"http://host/%00/", "cannot be fetched: URL decode error"},
+      {"file://host/srv/", "cannot be fetched: Bad file:// URL"},
+  };
+  for (const auto& [address, words] : unusable) {
+    ExpectOneLineFailure(fmt::format("zirize --content-url '{}'", address),
+                         fmt::format("zirize: --content-url {} {}", address, words));
   }
   // Given by the shell's printf, as a terminal could not show them: none is shown back.
   for (const char* address : {"file:///my content/", "http://host/\\tLinux", "http://host/\\033[2J",
@@ -863,11 +920,15 @@ TEST_F(Starts, AContentAddressTakesItsSchemeInAnyCaseAndIsRefusedWhereItCouldNev
     EXPECT_EQ(end.output,
               "zirize: --content-url must hold no blank or control character; write a blank as %20\n");
   }
+  // A file address may leave out the server, which is this machine.
   Write("lobby.txt", kToTheLobby);
-  const std::string upper = "FILE" + engine::FileUrl(BuildDir() / "content").substr(4);
-  const Process::End end =
-      Process(folder, fmt::format("zirize-drive --content-url {} lobby.txt", upper)).Wait();
-  EXPECT_EQ(end.status, 0) << end.output;
+  const std::string content = engine::FileUrl(BuildDir() / "content");
+  for (const std::string& address : {"FILE" + content.substr(4), "file:" + content.substr(7)}) {
+    SCOPED_TRACE(address);
+    const Process::End end =
+        Process(folder, fmt::format("zirize-drive --content-url {} lobby.txt", address)).Wait();
+    EXPECT_EQ(end.status, 0) << end.output;
+  }
 }
 
 }  // namespace

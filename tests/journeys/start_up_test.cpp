@@ -33,6 +33,14 @@ using namespace testing;
 using namespace testing_support;
 namespace fs = std::filesystem;
 
+// However the game ended once the box was shown, its program fails with the box's own text.
+void ExpectToFailWithTheBoxsText(const Game& game, std::string_view message) {
+  const std::optional<std::string>& failure = Runtime::Current().FailReason();
+  ASSERT_TRUE(failure);
+  EXPECT_THAT(*failure, HasSubstr(message));
+  EXPECT_THAT([&] { game.ThrowIfStopped(); }, ThrowsMessage<ShownFailure>(Eq(*failure)));
+}
+
 // The game in front of an HTTP server with a copy of the packed content.
 class StartUp : public JourneyTest {
  protected:
@@ -72,6 +80,7 @@ class StartUp : public JourneyTest {
     EXPECT_FALSE(HasQuit());
     Steps(fmt::format("press MessageBox.{}\nwait 0.5", answer));
     EXPECT_TRUE(HasQuit());
+    ExpectToFailWithTheBoxsText(*game, message);
   }
 
   TempFolder served;
@@ -464,6 +473,7 @@ TEST_F(Title, AFailedTrackTestSaysSoAndQuits) {
   SoundManager::Instance().OnAnalyzeFailed();
   Steps("until text cannot play sound in time\npress MessageBox.ClickConfirmBtn\nwait 0.3");
   EXPECT_TRUE(HasQuit());
+  ExpectToFailWithTheBoxsText(*game, "cannot play sound in time");
 }
 
 TEST_F(Title, ItsMusicPlaysAtTheStoredVolume) {

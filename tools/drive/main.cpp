@@ -17,6 +17,7 @@ void Drive(const Melvo::GameOptions& options, const std::string& scriptFile) {
   drive::Driver driver(host);
   script.Run(driver);
   driver.CloseWindow();
+  game.ThrowIfStopped();
 }
 
 }  // namespace

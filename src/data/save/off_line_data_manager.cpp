@@ -33,13 +33,32 @@ bool IsFull(std::error_code error) {
   return error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category());
 }
 
-// What the player is told of a save that failed; the cause decides what they can do about it.
-std::string FailedSaveText(std::error_code error) {
+// What the player is told of a save that failed; the cause decides what they can do about it, and the text
+// names what is in the way where that is not the save itself.
+std::string FailedSaveText(std::error_code error, std::string_view errorText) {
   if (IsFull(error)) return LanguageUtility::GetDescription("SAVE_FAILED");
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
     return LanguageUtility::GetDescription("SAVE_FAILED_PERMISSION");
   }
-  return LanguageUtility::GetDescriptionFormat("SAVE_FAILED_ERROR", error.message());
+  return LanguageUtility::GetDescriptionFormat("SAVE_FAILED_ERROR", errorText);
+}
+
+// Why nothing could be read where the save is looked for, though the player may have one: a link that leads
+// nowhere, such as to a drive that is not mounted, in the place of the file or of its folder, or something
+// other than a folder in the folder's place. Empty where there is simply no save yet.
+std::string WhatIsInTheWay(const fs::path& save) {
+  std::error_code ignored;
+  for (const fs::path& place : {save, save.parent_path()}) {
+    if (fs::is_symlink(fs::symlink_status(place, ignored)) && !fs::exists(fs::status(place, ignored))) {
+      return fmt::format("{} is a link to {}, which is not there", place.string(),
+                         fs::read_symlink(place, ignored).string());
+    }
+  }
+  const fs::file_status folder = fs::status(save.parent_path(), ignored);
+  if (fs::exists(folder) && !fs::is_directory(folder)) {
+    return fmt::format("{} is not a folder", save.parent_path().string());
+  }
+  return {};
 }
 
 void StartAsNewPlayer() {
@@ -70,12 +89,15 @@ void OffLineDataManager::LoadGameData() {
 
   std::error_code error;
   const auto gameData = ReadEncipheredRecord<LocalGameData>(_localGameDataPath, kMostSaveBytes, error);
-  if (error && !IsMissing(error)) {
+  const std::string why = !error             ? std::string()
+                          : IsMissing(error) ? WhatIsInTheWay(_localGameDataPath)
+                                             : error.message();
+  if (!why.empty()) {
     // Progress that is there but out of reach is neither damaged nor lost: the player can mend the file's
-    // rights or the disk, and find it as it was.
+    // rights, the link or the disk, and find it as it was.
     fileIsOutOfReach_ = true;
     return Runtime::Current().Stop(
-        fmt::format("Cannot read the save file {}: {}", _localGameDataPath.string(), error.message()));
+        fmt::format("Cannot read the save file {}: {}", _localGameDataPath.string(), why));
   }
   gameData ? gameData->Load() : StartAsNewPlayer();
   fileIsDamaged_ = !gameData && !error;
@@ -88,13 +110,15 @@ void OffLineDataManager::SaveGameData() {
   if (fileIsOutOfReach_) return;
   LocalGameData gameData;
   gameData.Save();
+  fs::path culprit;
   std::error_code error = SetDamagedFileAside();
-  if (!error) error = WriteEncipheredRecord(_localGameDataPath, gameData);
+  if (!error) error = WriteEncipheredRecord(_localGameDataPath, gameData, &culprit);
 
   const bool playerKnew = std::exchange(lastSaveFailed_, static_cast<bool>(error));
   if (!error) return;
-  console::Error("The game was not saved to {}: {}", _localGameDataPath.string(), error.message());
-  if (!playerKnew) ShowMessage(FailedSaveText(error));
+  const std::string errorText = ReplaceErrorText(error, culprit, _localGameDataPath);
+  console::Error("The game was not saved to {}: {}", _localGameDataPath.string(), errorText);
+  if (!playerKnew) ShowMessage(FailedSaveText(error, errorText));
 }
 
 void OffLineDataManager::DeleteGameData() {

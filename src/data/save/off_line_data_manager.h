@@ -23,7 +23,8 @@ class OffLineDataManager {
   const std::filesystem::path& SavePath() const { return _localGameDataPath; }
 
   // Fills the live state from the file, or as a new player's. It needs the design tables. A file that is
-  // there but cannot be read stops the game, with a line that names it, and nothing saves over it.
+  // there but cannot be read stops the game, with a line that names it, and nothing saves over it; so does a
+  // link to nothing in the file's place, or anything but a folder in its folder's.
   void LoadGameData();
   // A failure leaves the old file whole and is logged, and the player is told of it once. The next save tries
   // again, and so do pausing, resuming and quitting.

@@ -24,8 +24,9 @@ class FileErrors : public std::error_category {
 };
 
 // What was at the path goes first: a link is removed, never what it points to.
+bool RemoveWhatIsAt(const fs::path& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
 bool OpenFresh(FileDescriptor& file, const fs::path& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
   return file.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
@@ -142,26 +143,43 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
   return names;
 }
 
-std::error_code FileReplacer::Replace(const fs::path& path, ByteView content) const {
+std::error_code FileReplacer::Replace(const fs::path& path, ByteView content, fs::path* culprit) const {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const fs::path temporary = path.string() + (manyWriters ? fmt::format(".{}.tmp", gettid()) : ".tmp");
+  const fs::path* at = &path;
+  const auto concerning = [&at](const fs::path& concerned) {
+    at = &concerned;
+    return true;
+  };
   const auto allowed = [&](FileStep step) {
     if (!injectFailure || !injectFailure(step, path)) return true;
     errno = ENOSPC;
     return false;
   };
 
+  // Only what stands at the temporary path and will not go is its own fault; a folder that takes no new
+  // file, or a full disk, is the path's.
+  const auto clear = [&] {
+    if (RemoveWhatIsAt(temporary)) return true;
+    const int error = errno;
+    struct stat there;
+    if (lstat(temporary.c_str(), &there) == 0) at = &temporary;
+    errno = error;
+    return false;
+  };
+
   FileDescriptor file;
   const std::size_t half = content.size() / 2;
-  const bool replaced = allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
-                        allowed(FileStep::Create) && OpenFresh(file, temporary) &&
-                        WriteAll(file, content.first(half)) &&  //
+  const bool replaced = concerning(folder) && allowed(FileStep::MakeFolder) && MakeFolder(folder) &&  //
+                        concerning(path) && allowed(FileStep::Create) && clear() &&
+                        OpenFresh(file, temporary) && WriteAll(file, content.first(half)) &&
                         allowed(FileStep::Write) && WriteAll(file, content.subspan(half)) &&
                         allowed(FileStep::Sync) && (!sync || fsync(file.Number()) == 0) &&
                         allowed(FileStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
-                        allowed(FileStep::SyncFolder) && (!sync || SyncFolder(folder));
+                        concerning(folder) && allowed(FileStep::SyncFolder) && (!sync || SyncFolder(folder));
   if (replaced) return {};
   const std::error_code error(errno, std::generic_category());
+  if (culprit) *culprit = *at;
   unlink(temporary.c_str());
   return error;
 }
@@ -185,9 +203,14 @@ std::error_code AppendToFile(const fs::path& path, ByteView content, std::uintma
   return {};
 }
 
-std::error_code ReplaceFile(const fs::path& path, ByteView content) {
-  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content)
-                                  : FileReplacer().Replace(path, content);
+std::string ReplaceErrorText(std::error_code error, const fs::path& culprit, const fs::path& path) {
+  if (culprit.empty() || culprit == path) return error.message();
+  return fmt::format("{}: {}", culprit.string(), error.message());
+}
+
+std::error_code ReplaceFile(const fs::path& path, ByteView content, fs::path* culprit) {
+  return Runtime::CurrentOrNull() ? Service<FileReplacer>().Replace(path, content, culprit)
+                                  : FileReplacer().Replace(path, content, culprit);
 }
 
 }  // namespace engine

@@ -70,8 +70,11 @@ enum class FileStep { MakeFolder, Create, Write, Sync, Rename, SyncFolder };
 // The one way a file is written: temporary file, sync, rename, sync the folder. Whatever happens, the path
 // holds the whole old content or the whole new one. Missing folders are made.
 struct FileReplacer {
-  // An error from any step before SyncFolder means that the old content is still there.
-  [[nodiscard]] std::error_code Replace(const std::filesystem::path& path, ByteView content) const;
+  // An error from any step before SyncFolder means that the old content is still there. Where given,
+  // `culprit` is then what the error concerns: the temporary file where it could not be made, the folder
+  // where that could not be made or synced, and otherwise the path.
+  [[nodiscard]] std::error_code Replace(const std::filesystem::path& path, ByteView content,
+                                        std::filesystem::path* culprit = nullptr) const;
 
   // Off for files that can be made again, and to measure everything but the disk.
   bool sync = true;
@@ -90,7 +93,13 @@ struct FileReplacer {
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path, ByteView content,
                                            std::uintmax_t& size);
 
+// The text of a replacement's error, after the name of its culprit where that is not the path itself:
+// "Is a directory", or "Data/save.tmp: Is a directory".
+std::string ReplaceErrorText(std::error_code error, const std::filesystem::path& culprit,
+                             const std::filesystem::path& path);
+
 // Replaces a file with the runtime's replacer, Service<FileReplacer>(), or a plain one outside a runtime.
-[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, ByteView content);
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, ByteView content,
+                                          std::filesystem::path* culprit = nullptr);
 
 }  // namespace engine

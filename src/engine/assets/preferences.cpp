@@ -61,8 +61,9 @@ void Preferences::Save() {
   for (const auto& [key, value] : entries_) std::visit([&](const auto& held) { stored[key] = held; }, value);
 
   const std::string text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (const std::error_code error = ReplaceFile(file_, AsBytes(text))) {
-    console::Error("Cannot save {}: {}", file_.string(), error.message());
+  std::filesystem::path culprit;
+  if (const std::error_code error = ReplaceFile(file_, AsBytes(text), &culprit)) {
+    console::Error("Cannot save {}: {}", file_.string(), ReplaceErrorText(error, culprit, file_));
   } else {
     changed_ = false;
   }

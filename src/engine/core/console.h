@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,8 +12,13 @@ namespace engine::console {
 
 enum class Level { Info, Warning, Error, Exception };
 
-// Goes to the runtime's `consoleLine` event, and to the standard error stream from its `echoLevel` up.
+// Goes to the runtime's `consoleLine` event, and to the standard error stream from its `echoLevel` up, there
+// as OneLine gives it.
 void Write(Level level, std::string_view line);
+
+// The text as one line that a terminal shows as it stands, whatever the text came from: a line break becomes
+// a blank, and any other control character, or a byte that is not UTF-8, is written as \xHH.
+std::string OneLine(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

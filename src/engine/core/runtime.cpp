@@ -57,6 +57,10 @@ void Runtime::Stop(std::string reason) {
   Quit();
 }
 
+void Runtime::Fail(std::string reason) {
+  if (!failReason_) failReason_ = std::move(reason);
+}
+
 void Runtime::Step() {
   const double now = host_.SteadyTime();
   clock_.BeginFrame(now - std::exchange(lastFrameTime_, now));

@@ -64,6 +64,10 @@ class Runtime {
   // fails with the first such reason, a line for the player.
   void Stop(std::string reason);
   const std::optional<std::string>& StopReason() const { return stopReason_; }
+  // The game cannot go on, and shows the player why on its own screen, where it waits for them. Whenever it
+  // ends from now on, its program fails with the first such reason, a line for the player.
+  void Fail(std::string reason);
+  const std::optional<std::string>& FailReason() const { return failReason_; }
 
   Host& GetHost() const { return host_; }
   const RuntimeOptions& Options() const { return options_; }
@@ -132,6 +136,7 @@ class Runtime {
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   std::optional<std::string> stopReason_;
+  std::optional<std::string> failReason_;
 };
 
 template <class T>

@@ -9,7 +9,7 @@ namespace engine {
 class DataFolderLock {
  public:
   // Makes the folder if need be. Throws std::runtime_error, with a line for the player, when the folder is
-  // taken or cannot be written.
+  // taken or cannot be written, or its lock file cannot be opened.
   explicit DataFolderLock(const std::filesystem::path& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

@@ -1,9 +1,10 @@
 #include "engine/net/url.h"
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
+#include <memory>
 
 #include "engine/assets/asset_names.h"
 
@@ -23,20 +24,15 @@ std::string Encode(std::string_view text, std::string_view keptMarks) {
   return encoded;
 }
 
-// The server's name and its port, which follows the last ':' but is empty without one, in an address with
-// "://".
-std::pair<std::string_view, std::string_view> ServerOf(std::string_view url) {
-  constexpr std::string_view kAfterScheme = "://";
-  const std::size_t schemeEnd = url.find(kAfterScheme);
-  if (schemeEnd == url.npos) return {};
-  std::string_view authority = url.substr(schemeEnd + kAfterScheme.size());
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  if (const std::size_t at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
-  // An IPv6 address is in brackets and full of ':'.
-  const std::size_t bracket = authority.rfind(']');
-  const std::size_t colon = authority.rfind(':');
-  if (colon == authority.npos || (bracket != authority.npos && colon < bracket)) return {authority, {}};
-  return {authority.substr(0, colon), authority.substr(colon + 1)};
+using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+// One part of a parsed address, or why there is none.
+CURLUcode GetPart(const ParsedUrl& parsed, CURLUPart part, std::string& text, unsigned int flags = 0) {
+  char* held = nullptr;
+  const CURLUcode status = curl_url_get(parsed.get(), part, &held, flags);
+  if (status == CURLUE_OK) text = held;
+  curl_free(held);
+  return status;
 }
 
 }  // namespace
@@ -67,9 +63,41 @@ std::string WithLowerCaseScheme(std::string_view url) {
   return LowerCase(url.substr(0, colon)) + std::string(url.substr(colon));
 }
 
-std::string_view HostOf(std::string_view url) { return ServerOf(url).first; }
-
-std::string_view PortOf(std::string_view url) { return ServerOf(url).second; }
+FolderUrl ReadFolderUrl(std::string_view url) {
+  const auto refused = [](FolderUrlFault fault, CURLUcode status) {
+    return FolderUrl{.fault = fault, .why = curl_url_strerror(status)};
+  };
+  const ParsedUrl parsed(curl_url(), curl_url_cleanup);
+  if (!parsed) return refused(FolderUrlFault::Other, CURLUE_OUT_OF_MEMORY);
+  switch (const CURLUcode status = curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0)) {
+    case CURLUE_OK: break;
+    case CURLUE_NO_HOST:
+    case CURLUE_BAD_HOSTNAME:
+    case CURLUE_BAD_IPV6: return refused(FolderUrlFault::NoServer, status);
+    case CURLUE_BAD_PORT_NUMBER: return refused(FolderUrlFault::NoPort, status);
+    default: return refused(FolderUrlFault::Other, status);
+  }
+  std::string part;
+  // The parser takes "http:///x/" for the server x, which the address does not name.
+  const bool isFile = GetPart(parsed, CURLUPART_SCHEME, part) == CURLUE_OK && part == "file";
+  if (const std::size_t colon = url.find(':');
+      !isFile && colon != url.npos && url.substr(colon).starts_with(":///"))
+    return refused(FolderUrlFault::NoServer, CURLUE_NO_HOST);
+  // It takes port 0 too, on which no server can be reached.
+  if (GetPart(parsed, CURLUPART_PORT, part) == CURLUE_OK && part == "0")
+    return refused(FolderUrlFault::NoPort, CURLUE_BAD_PORT_NUMBER);
+  // A file's name would be added to the query or the fragment, and never to the path.
+  for (const CURLUPart after : {CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+    if (GetPart(parsed, after, part) == CURLUE_OK) return {.fault = FolderUrlFault::QueryOrFragment};
+  }
+  // As the fetch decodes a path, which must hide no control character ("%00").
+  if (const CURLUcode status = GetPart(parsed, CURLUPART_PATH, part, CURLU_URLDECODE))
+    return refused(FolderUrlFault::Other, status);
+  FolderUrl folder;
+  if (const CURLUcode status = GetPart(parsed, CURLUPART_URL, folder.url))
+    return refused(FolderUrlFault::Other, status);
+  return folder;
+}
 
 bool HoldsBlankOrControl(std::string_view text) {
   // U+0080 to U+009F, in UTF-8.

@@ -25,11 +25,18 @@ bool IsFileUrl(std::string_view url);
 
 // The address with its scheme, which may come in any case, in lower case.
 std::string WithLowerCaseScheme(std::string_view url);
-// What names the server in an address with "://": empty for "http://" or "http://:80/".
-std::string_view HostOf(std::string_view url);
-// What follows the server's name and a ':' in such an address: "8080" for "http://[::1]:8080/", and empty
-// where no port is given.
-std::string_view PortOf(std::string_view url);
+
+// What keeps the address of a folder, to which the names of its files are added, from being fetched.
+enum class FolderUrlFault { None, NoServer, NoPort, QueryOrFragment, Other };
+
+// The address of a folder, as the parser of every fetch reads it.
+struct FolderUrl {
+  std::string url;  // in the parser's own form, where it has no fault: "file:/a/" is "file:///a/"
+  FolderUrlFault fault = FolderUrlFault::None;
+  std::string why;  // of a fault, in the parser's words
+};
+FolderUrl ReadFolderUrl(std::string_view url);
+
 // Whether the text holds a blank or a control character, which no address from outside may hold as it
 // stands: anything up to U+0020, U+007F, or U+0080 to U+009F in UTF-8.
 bool HoldsBlankOrControl(std::string_view text);

@@ -112,6 +112,8 @@ Callback<void(const std::string&)> LoginManager::ErrorCallback() {
 
 void LoginManager::GiveUp(std::string message, Action onConfirm) {
   StopLogin();
+  // However the game ends now, a launcher or a terminal learns that it did not start.
+  Runtime::Current().Fail(message);
   const auto confirm = [onConfirm] {
     onConfirm();
     application::Quit();

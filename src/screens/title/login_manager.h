@@ -46,7 +46,8 @@ class LoginManager : public IPacketCallbackBase {
   Task LoginProcess();
   bool IsStopped() const { return !_loginProcess.IsSet(); }
   Callback<void(const std::string&)> ErrorCallback();
-  // Stops the sequence. Both the box's button, after `onConfirm`, and its close mark quit.
+  // Stops the sequence, and the start fails with the message. Both the box's button, after `onConfirm`, and
+  // its close mark quit.
   void GiveUp(std::string message, Action onConfirm = {});
 
   // The steps, in their order.

@@ -82,8 +82,9 @@ void TitleScene::OnDownloadProgress(int currentCount, int maxCount, float downlo
 }
 
 void TitleScene::OnAnalyzeFailed() {
-  MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SOUND_ANALYZE_FAIL"),
-                                       application::Quit);
+  std::string message = LanguageUtility::GetDescription("SOUND_ANALYZE_FAIL");
+  Runtime::Current().Fail(message);
+  MessageBoxUtility::MessageBoxConfirm(std::move(message), application::Quit);
 }
 
 }  // namespace Melvo

@@ -210,6 +210,27 @@ TEST_F(SdlHostTest, AHangUpQuitsAsTheWindowsCloseDoesUnlessItIsIgnored) {
   EXPECT_EQ(QuitSignals::Heard(), SIGHUP);
 }
 
+// A launcher may start the game with them blocked, and every thread takes the mask of the one that starts it.
+TEST_F(SdlHostTest, SignalsToQuitThatTheLauncherBlockedAreHeard) {
+  constexpr int kQuits[] = {SIGTERM, SIGINT, SIGHUP};
+  sigset_t quits, before, during;
+  sigemptyset(&quits);
+  for (const int number : kQuits) sigaddset(&quits, number);
+  quitSignals.reset();
+  pthread_sigmask(SIG_BLOCK, &quits, &before);
+  quitSignals.emplace(kGrace);
+  pthread_sigmask(SIG_BLOCK, nullptr, &during);
+  for (const int number : kQuits) EXPECT_FALSE(sigismember(&during, number)) << strsignal(number);
+  // To a thread started now alone, which would keep it pending until it ends, and then lose it.
+  std::thread([] { pthread_kill(pthread_self(), SIGINT); }).join();
+  EXPECT_TRUE(Eventually([] { return QuitSignals::Heard() != 0; }));
+  EXPECT_EQ(QuitSignals::Heard(), SIGINT);
+
+  quitSignals.reset();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  quitSignals.emplace(kGrace);
+}
+
 // A paused sound card's thread goes on running, so in the background the card is closed; a sound that was
 // playing fades out before and in after, and loses nothing. The thread sanitizer cannot follow the threads
 // that draw in a real window, so it checks the card's own on AudioOutput alone, below.

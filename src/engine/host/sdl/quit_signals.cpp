@@ -28,6 +28,9 @@ void Hear(int number) {
   errno = savedError;
 }
 
+// A handler, unlike an ignored signal, is not passed on to the programs that this one starts.
+void Shrug(int) {}
+
 void KillBoundGroup() {
   if (const pid_t group = boundGroup.exchange(0)) kill(-group, SIGKILL);
 }
@@ -43,11 +46,16 @@ QuitSignals::QuitSignals(std::chrono::milliseconds grace) {
   hear.sa_handler = Hear;
   sigemptyset(&hear.sa_mask);
   hear.sa_flags = SA_RESTART;
+  sigset_t blocked;
+  sigemptyset(&blocked);
   for (std::size_t i = 0; i < std::size(kWatched); ++i) {
     sigaction(kWatched[i], nullptr, &before_[i]);
     // A program started so as to ignore it (by nohup) keeps doing so, and so do those that it starts.
     if (before_[i].sa_handler != SIG_IGN) watching_[i] = sigaction(kWatched[i], &hear, nullptr) == 0;
+    if (watching_[i]) sigaddset(&blocked, kWatched[i]);
   }
+  // A launcher may have left them blocked, and every thread inherits this one's mask.
+  pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
   // The watch's thread reads the pipe and the stop, and writes nothing but `heard`; it may end the whole
   // process, which only the watch's own end keeps it from doing.
   thread_ = std::thread([this, grace] { Watch(grace); });
@@ -67,6 +75,16 @@ QuitSignals::~QuitSignals() {
   for (const int file : {signals_[0], signals_[1], stop_[0], stop_[1]}) {
     if (file >= 0) close(file);
   }
+}
+
+void SurviveGoneReaders() {
+  struct sigaction before {};
+  if (sigaction(SIGPIPE, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
+  struct sigaction shrug {};
+  shrug.sa_handler = Shrug;
+  sigemptyset(&shrug.sa_mask);
+  shrug.sa_flags = SA_RESTART;
+  sigaction(SIGPIPE, &shrug, nullptr);
 }
 
 int QuitSignals::Heard() { return heard.load(); }

@@ -10,8 +10,9 @@ namespace engine {
 
 // SIGTERM, SIGINT and a terminal's hang-up (SIGHUP) ask the game to quit, in the ordinary way, so that it
 // keeps what the player set; one that was ignored when the program began (as nohup ignores the hang-up)
-// stays ignored. A game that has not ended `grace` after the signal, because its display never answers, is
-// ended by that signal all the same: its progress is on the disk already.
+// stays ignored, and one that its launcher left blocked is let through. A game that has not ended `grace`
+// after the signal, because its display never answers, is ended by that signal all the same: its progress
+// is on the disk already.
 //
 // Made first in main, so that a signal is heard from the start. Its handler only passes the signal on to a
 // thread of the watch's own, which asks for the quit and keeps the time. Only one may exist.
@@ -44,5 +45,10 @@ class QuitSignals {
   int stop_[2] = {-1, -1};
   std::thread thread_;
 };
+
+// From then on a write to a pipe or socket whose reader has gone fails as any failed write does, where the
+// system would end the whole process by SIGPIPE; one that was ignored stays so. A program that the process
+// starts has the system's usual way back.
+void SurviveGoneReaders();
 
 }  // namespace engine
