@@ -46,7 +46,7 @@ TEST(Console, AnEchoedLineIsOneLineForTheTerminal) {
   dup2(kept, STDERR_FILENO);
   close(file);
   close(kept);
-  EXPECT_EQ(AsText(ReadFile(caught).value()), "warning: data\\x1B[2J next is not read\n");
+  EXPECT_EQ(AsText(ReadFile(caught, kAnySize).value()), "warning: data\\x1B[2J next is not read\n");
 }
 
 }  // namespace
