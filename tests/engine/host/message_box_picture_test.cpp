@@ -49,6 +49,16 @@ TEST_F(MessageBoxPictureTest, FitsTheScreenBothWaysAndLeavesOutOnlyWhatCannotFit
     }
   }
 
+  // A line that names the folder twice gives way in both places, and still shows how each ends.
+  const std::string twice =
+      fmt::format("Cannot read the save file {0}/Data/GameData.data: {0}/Data is not a folder", folder);
+  const MessageBoxPicture small(title, twice, fonts, {288, 216});
+  EXPECT_LE(small.Size().x, 288);
+  EXPECT_LE(small.Size().y, 216);
+  EXPECT_THAT(small.ShownText(),
+              AllOf(StartsWith("Cannot read the save file /home/"), HasSubstr("/Data/GameData.data: /home/"),
+                    EndsWith("/Data is not a folder")));
+
   // So long that a comfortable measure would be taller than the screen.
   const MessageBoxPicture narrow(title, deep, fonts, {1400, 900});
   const MessageBoxPicture wide(title, deep + deep, fonts, {1400, 900});

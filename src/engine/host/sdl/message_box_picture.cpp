@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
+#include <span>
 
 #include "engine/graphics/text/utf8.h"
 
@@ -71,35 +71,43 @@ void FillRounded(Bitmap& bitmap, const Rect& rect, float radius, Pixel colour, f
   }
 }
 
-// The characters of the text's longest word that holds a slash, and where that word begins and ends.
+// The characters of a word of the text that holds a slash, and where that word begins and ends.
 struct Path {
   std::size_t begin = 0, end = 0;
   std::vector<std::string_view> characters;
 };
 
-std::optional<Path> LongestPath(std::string_view text) {
-  std::optional<Path> longest;
+std::vector<Path> PathsOf(std::string_view text) {
+  std::vector<Path> paths;
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = std::min(text.find_first_of(" \t\n", begin), text.size());
     const std::string_view word = text.substr(begin, end - begin);
-    if (word.find('/') != word.npos && (!longest || word.size() > longest->end - longest->begin)) {
-      longest = Path{begin, end, {}};
-      for (std::string_view rest = word; !rest.empty();) longest->characters.push_back(PopCharacter(rest));
+    if (word.find('/') != word.npos) {
+      Path& path = paths.emplace_back(Path{begin, end, {}});
+      for (std::string_view rest = word; !rest.empty();) path.characters.push_back(PopCharacter(rest));
     }
     begin = end + 1;
   }
-  return longest;
+  return paths;
 }
 
-// Keeps `kept` of the path's characters, those at its end rather than at its start when they are odd.
-std::string LeaveOutTheMiddle(std::string_view text, const Path& path, std::size_t kept) {
-  const std::size_t head = kept / 2, tail = kept - head;
-  std::string shortened(text.substr(0, path.begin));
-  for (std::size_t i = 0; i < head; ++i) shortened += path.characters[i];
-  shortened += kLeftOut;
-  for (std::size_t i = path.characters.size() - tail; i < path.characters.size(); ++i)
-    shortened += path.characters[i];
-  return shortened += text.substr(path.end);
+// Keeps at most `kept` of each path's characters, those at its end rather than at its start when they are
+// odd; so the longest paths give way first, and a line that names a file twice still shows both ends.
+std::string LeaveOutTheMiddles(std::string_view text, std::span<const Path> paths, std::size_t kept) {
+  std::string shortened;
+  std::size_t done = 0;
+  for (const Path& path : paths) {
+    shortened += text.substr(done, path.begin - done);
+    done = path.begin;
+    if (path.characters.size() <= kept) continue;
+    const std::size_t head = kept / 2, tail = kept - head;
+    for (std::size_t i = 0; i < head; ++i) shortened += path.characters[i];
+    shortened += kLeftOut;
+    for (std::size_t i = path.characters.size() - tail; i < path.characters.size(); ++i)
+      shortened += path.characters[i];
+    done = path.end;
+  }
+  return shortened += text.substr(done);
 }
 
 }  // namespace
@@ -118,16 +126,18 @@ MessageBoxPicture::MessageBoxPicture(std::string_view title, std::string_view te
     LayOut(title, text, scale, widest);
     if (Fits(room)) return;
   }
-  const std::optional<Path> path = LongestPath(text);
-  if (!path) return;
-  // The most of the path that fits.
-  std::size_t fitting = 0, tooMany = path->characters.size();
+  const std::vector<Path> paths = PathsOf(text);
+  if (paths.empty()) return;
+  // The most of the paths that fits.
+  std::size_t fitting = 0, tooMany = std::ranges::max(paths, {}, [](const Path&path) {
+                                       return path.characters.size();
+                                     }).characters.size();
   while (tooMany - fitting > 1) {
     const std::size_t kept = (fitting + tooMany) / 2;
-    LayOut(title, LeaveOutTheMiddle(text, *path, kept), kScales[std::size(kScales) - 1], widest);
+    LayOut(title, LeaveOutTheMiddles(text, paths, kept), kScales[std::size(kScales) - 1], widest);
     (Fits(room) ? fitting : tooMany) = kept;
   }
-  LayOut(title, LeaveOutTheMiddle(text, *path, fitting), kScales[std::size(kScales) - 1], widest);
+  LayOut(title, LeaveOutTheMiddles(text, paths, fitting), kScales[std::size(kScales) - 1], widest);
 }
 
 void MessageBoxPicture::LayOut(std::string_view title, std::string_view text, float scale, float measure) {

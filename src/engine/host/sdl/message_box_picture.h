@@ -15,7 +15,7 @@ class MessageBoxPicture {
  public:
   // Fits within `room` both ways. The text is wrapped to a comfortable measure, or to the whole width where
   // it would otherwise be too tall; then all of the box is drawn smaller, down to a size still easy to read;
-  // and last the middle of the text's longest path gives way to "…", so that what follows it is seen.
+  // and last the middles of the text's longest paths give way to "…", so that what follows them is seen.
   MessageBoxPicture(std::string_view title, std::string_view text, const FontPair& fonts, Int2 room);
 
   Int2 Size() const { return size_; }
